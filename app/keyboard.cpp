@@ -1,0 +1,62 @@
+#include <string>
+
+#include "frm_main.h"
+#include "platform/key_codes.h"
+
+namespace {
+
+// Keys that act only while the window is at full-screen width; tested in this order, and since
+// the codes differ at most one acts per release.
+struct KeyCommand {
+    int16_t keyCode;
+    bool (*acts)(const frmMain&);
+    void (*run)(frmMain&);
+};
+
+void replay(frmMain& f) {
+    f.ReplaySlide();
+    f.ImageReplay.setVisible(false);
+}
+
+void next(frmMain& f) {
+    f.Label1_Click();
+    f.ImageNext.setVisible(false);
+}
+
+void pauseOrResume(frmMain& f) {
+    if (f.Paused) {
+        f.WindowsMediaPlayer1.play();
+        f.Paused = false;
+    } else {
+        f.WindowsMediaPlayer1.pause();
+        f.Paused = true;
+    }
+}
+
+bool always(const frmMain&) { return true; }
+bool onASlide(const frmMain& f) { return f.SlideIndex > 0; }
+bool startLabelShown(const frmMain& f) { return f.Label1.visible(); }
+bool cuesRunning(const frmMain& f) { return f.Timer1.enabled(); }
+
+const KeyCommand kKeyTable[] = {
+    {VK_R, onASlide, replay},
+    {VK_RETURN, onASlide, replay},
+    {VK_LEFT, always, [](frmMain& f) { f.ImageBack_Click(); }},
+    {VK_RIGHT, startLabelShown, next},
+    {VK_SPACE, cuesRunning, pauseOrResume},
+    {VK_SHIFT, always, [](frmMain& f) { f.ImageAutoPlay_Click(); }},
+};
+
+// The splash and the closing window are 11900 twips wide; full screen is as wide as the screen.
+constexpr double kFullScreenWidth = 12000;
+
+}  // namespace
+
+void frmMain::Form_KeyUp(int16_t keyCode, int16_t shift) {
+    Label4.setCaption(std::to_string(keyCode) + " | " + std::to_string(shift));
+    if (keyCode == VK_X || keyCode == VK_ESCAPE) End();
+    if (window.width() < kFullScreenWidth) return;
+    for (const KeyCommand& command : kKeyTable) {
+        if (command.keyCode == keyCode && command.acts(*this)) command.run(*this);
+    }
+}

@@ -1,0 +1,18 @@
+#pragma once
+#include <cstddef>
+
+// One file built into the executable: a picture, the window icon or a font. Width and height are
+// the picture's pixel size (0 for fonts).
+struct EmbeddedAsset {
+    const char* name;
+    const unsigned char* data;
+    std::size_t size;
+    int width;
+    int height;
+};
+
+extern const EmbeddedAsset kEmbeddedAssets[];
+extern const std::size_t kEmbeddedAssetCount;
+
+// The asset with this file name, or nullptr.
+const EmbeddedAsset* findEmbeddedAsset(const char* name);

@@ -1,0 +1,33 @@
+#pragma once
+#include <string>
+
+#include "style.h"
+
+// Page templates: the printed report page, the drawn web-browser window and the Web Edition's
+// own page header.
+
+// White rounded square with the red mark: the product's badge on dark grounds.
+void drawBadge(cairo_t* cr, double x, double y, double size);
+
+// Header band, title, subtitle and footer of a printed page; returns the free content area.
+Rect drawReportPage(cairo_t* cr, int width, int height, const std::string& title,
+                    const std::string& subtitle);
+
+// Browser window filling the picture, with tabs and an address bar; returns the page area.
+Rect drawBrowserWindow(cairo_t* cr, int width, int height, const std::string& tabTitle,
+                       const std::string& url);
+
+enum class WebSection { None, Reports, Schedules };
+
+// The Web Edition's top bar across the page area; returns the page area below it.
+Rect drawWebHeader(cairo_t* cr, const Rect& page, WebSection active, bool signedIn = true);
+
+// A white card with a soft shadow and a hairline border.
+void drawCard(cairo_t* cr, const Rect& rect, double radius = 8);
+
+// Page heading inside the Web Edition with an optional grey line under it; returns the y below.
+double drawWebTitle(cairo_t* cr, double x, double top, const std::string& title,
+                    const std::string& note);
+
+// Rounded button; primary buttons are filled blue, others white with a border.
+void drawButton(cairo_t* cr, const Rect& rect, const std::string& label, bool primary);

@@ -1,0 +1,16 @@
+#include "app/frm_main.h"
+#include "platform/int16.h"
+#include "slide_table.h"
+
+// Clears the previous screen, silences the player and moves on to the next slide number.
+void frmMain::AdvanceSlide() {
+    HidePictures();
+    Label1.setVisible(false);
+    WindowsMediaPlayer1.stop();
+    SlideIndex = checkedInt16(SlideIndex + 1);
+}
+
+// Hides the title picture and every slide picture; nothing else.
+void frmMain::HidePictures() {
+    for (int i = 0; i < kScreenPictureCount; ++i) kScreenPictures[i](*this).setVisible(false);
+}

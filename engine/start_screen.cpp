@@ -1,0 +1,18 @@
+#include "app/frm_main.h"
+
+// End of the splash: the window goes full screen with the start music and the start prompt.
+void frmMain::Timer2_Timer() {
+    window.hide();
+    window.setBusyPointer(false);
+    Timer2.setEnabled(false);
+    EnterFullScreen();
+    WindowsMediaPlayer1.setURL(SoundFolder + "Music.mp3");
+    MusicHeard = false;
+    Label2.setCaption(WindowsMediaPlayer1.URL());
+    LayOutStartScreen();
+    Timer1.setInterval(2500);
+    Timer1.setEnabled(true);
+    Label1.setVisible(true);
+    Label5.setVisible(false);
+    window.show();
+}

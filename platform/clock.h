@@ -1,0 +1,9 @@
+#pragma once
+#include <cstdint>
+
+// Milliseconds since an arbitrary start: real time on the desktop, virtual time in tests.
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual int64_t nowMs() const = 0;
+};

@@ -1,0 +1,21 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+
+// What an event loop delivers to the window: clicks, key releases, timer ticks and the close.
+class EventSink {
+public:
+    virtual ~EventSink() = default;
+
+    // A click at a point of the client area, in twips.
+    virtual void click(double x, double y) = 0;
+    // A key release as a Windows virtual-key code with the modifier mask (Shift 1, Ctrl 2, Alt 4).
+    virtual void keyUp(int16_t keyCode, int16_t shift) = 0;
+    // Runs every timer tick due by now.
+    virtual void runDueTimers() = 0;
+    // When the next tick is due, in the platform clock's milliseconds.
+    virtual std::optional<int64_t> nextTimerDue() const = 0;
+    // The window was closed.
+    virtual void close() = 0;
+    virtual bool ended() const = 0;
+};

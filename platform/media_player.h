@@ -1,0 +1,21 @@
+#pragma once
+#include <string>
+
+// The narration and music player. Setting the URL loads the file and starts it at once; a missing
+// or unplayable file is silent with position 0, never an error. The position reads exactly 0 once
+// the item has ended or was stopped, and holds while paused.
+class MediaPlayer {
+public:
+    virtual ~MediaPlayer() = default;
+
+    virtual void setURL(const std::string& path) = 0;
+    virtual std::string URL() const = 0;
+    virtual void play() = 0;
+    virtual void pause() = 0;
+    virtual void stop() = 0;
+    // Seconds from the start of the current item.
+    virtual double currentPosition() = 0;
+    // Loudness of later playback, 0 to 100.
+    virtual void setVolume(int volume) = 0;
+    virtual int volume() const = 0;
+};

@@ -1,0 +1,50 @@
+#include "ttf_text_measurer.h"
+
+#include <SDL_ttf.h>
+
+#include <stdexcept>
+
+#include "assets/embedded_assets.h"
+
+namespace {
+
+const char* fontFile(const FontSpec& font) {
+    if (font.face == "Times New Roman") return "LiberationSerif-BoldItalic.ttf";
+    return font.bold ? "LiberationSans-Bold.ttf" : "LiberationSans-Regular.ttf";
+}
+
+}  // namespace
+
+TtfFonts::TtfFonts() {
+    if (TTF_Init() != 0) throw std::runtime_error(std::string("TTF_Init: ") + TTF_GetError());
+}
+
+TtfFonts::~TtfFonts() {
+    for (auto& entry : fonts_) TTF_CloseFont(entry.second);
+    TTF_Quit();
+}
+
+TTF_Font* TtfFonts::open(const FontSpec& font) const {
+    const char* file = fontFile(font);
+    const int px = fontPixelSize(font);
+    auto key = std::make_pair(file, px);
+    auto it = fonts_.find(key);
+    if (it != fonts_.end()) return it->second;
+    const EmbeddedAsset* asset = findEmbeddedAsset(file);
+    if (!asset) throw std::runtime_error(std::string("font not built in: ") + file);
+    TTF_Font* opened =
+        TTF_OpenFontRW(SDL_RWFromConstMem(asset->data, static_cast<int>(asset->size)), 1, px);
+    if (!opened) throw std::runtime_error(std::string("TTF_OpenFont: ") + TTF_GetError());
+    fonts_[key] = opened;
+    return opened;
+}
+
+PixelSize TtfFonts::measure(const FontSpec& font, const std::string& text) const {
+    TTF_Font* f = open(font);
+    int w = 0;
+    int h = 0;
+    if (TTF_SizeUTF8(f, text.c_str(), &w, &h) != 0) {
+        throw std::runtime_error(std::string("TTF_SizeUTF8: ") + TTF_GetError());
+    }
+    return {w, TTF_FontHeight(f)};
+}

@@ -1,0 +1,46 @@
+#include "sim_player.h"
+
+void SimPlayer::setURL(const std::string& path) {
+    url_ = path;
+    start();
+}
+
+void SimPlayer::start() {
+    auto it = durations_.find(url_);
+    if (it == durations_.end() || it->second <= 0) {
+        state_ = State::Stopped;
+        return;
+    }
+    duration_ = it->second;
+    startedAt_ = clock_.nowMs();
+    state_ = State::Playing;
+}
+
+double SimPlayer::elapsed() const { return (clock_.nowMs() - startedAt_) / 1000.0; }
+
+bool SimPlayer::active() {
+    if (state_ == State::Playing && elapsed() >= duration_) state_ = State::Stopped;
+    return state_ != State::Stopped;
+}
+
+void SimPlayer::play() {
+    if (state_ == State::Paused) {
+        startedAt_ = clock_.nowMs() - static_cast<int64_t>(heldAt_ * 1000 + 0.5);
+        state_ = State::Playing;
+    } else if (!active()) {
+        start();
+    }
+}
+
+void SimPlayer::pause() {
+    if (!active() || state_ != State::Playing) return;
+    heldAt_ = elapsed();
+    state_ = State::Paused;
+}
+
+void SimPlayer::stop() { state_ = State::Stopped; }
+
+double SimPlayer::currentPosition() {
+    if (!active()) return 0;
+    return state_ == State::Paused ? heldAt_ : elapsed();
+}

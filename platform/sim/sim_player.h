@@ -1,0 +1,45 @@
+#pragma once
+#include <map>
+#include <string>
+
+#include "platform/clock.h"
+#include "platform/media_player.h"
+
+// A player in virtual time. Tests say which files exist and how long each plays; the position is
+// the virtual time played, held while paused, and 0 after the end, after a stop and for a file
+// that is missing or unplayable.
+class SimPlayer : public MediaPlayer {
+public:
+    explicit SimPlayer(const Clock& clock) : clock_(clock) {}
+
+    // A playable file of this many seconds.
+    void addFile(const std::string& path, double seconds) { durations_[path] = seconds; }
+    void removeFile(const std::string& path) { durations_.erase(path); }
+
+    void setURL(const std::string& path) override;
+    std::string URL() const override { return url_; }
+    void play() override;
+    void pause() override;
+    void stop() override;
+    double currentPosition() override;
+    void setVolume(int volume) override { volume_ = volume; }
+    int volume() const override { return volume_; }
+
+    bool paused() const { return state_ == State::Paused; }
+    // True while an item plays or is paused.
+    bool active();
+
+private:
+    enum class State { Stopped, Playing, Paused };
+    double elapsed() const;
+    void start();
+
+    const Clock& clock_;
+    std::map<std::string, double> durations_;
+    std::string url_;
+    int volume_ = 50;
+    State state_ = State::Stopped;
+    double duration_ = 0;
+    int64_t startedAt_ = 0;
+    double heldAt_ = 0;
+};

@@ -1,0 +1,15 @@
+#pragma once
+#include <cstddef>
+#include <vector>
+
+// An element array (Image5, Image7): elements addressed by index that share one click handler.
+template <typename Element>
+class ElementArray {
+public:
+    void add(Element& element) { elements_.push_back(&element); }
+    Element& operator[](int index) const { return *elements_.at(static_cast<std::size_t>(index)); }
+    int size() const { return static_cast<int>(elements_.size()); }
+
+private:
+    std::vector<Element*> elements_;
+};

@@ -1,0 +1,67 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "app/frm_main.h"
+#include "platform/sdl/ttf_text_measurer.h"
+#include "platform/sim/sim_clock.h"
+#include "platform/sim/sim_file_system.h"
+#include "platform/sim/sim_loop.h"
+#include "platform/sim/sim_player.h"
+#include "platform/sim/sim_window.h"
+
+// Narration lengths in seconds for a whole show; a file left out is missing.
+using SoundLengths = std::map<std::string, double>;
+
+// Every sound file of the show with a plain length each (the two animated slides long enough to
+// reach their loops).
+SoundLengths typicalSounds();
+
+// The whole show on the simulated desktop, in virtual time, driven as a viewer would.
+class SimShow {
+public:
+    struct Options {
+        PixelSize screen{1366, 768};
+        SimWindow::Frame frame{};
+        SoundLengths sounds = typicalSounds();
+    };
+
+    SimShow() : SimShow(Options{}) {}
+    explicit SimShow(const Options& options);
+
+    // Creates the window and runs start-up; the splash is then up at virtual time 0.
+    frmMain& launch();
+    frmMain& form() { return *form_; }
+
+    void advanceBy(int64_t ms) { ::advanceBy(*form_, clock, ms); }
+    void advanceTo(int64_t ms) { ::advanceTo(*form_, clock, ms); }
+    int64_t now() const { return clock.nowMs(); }
+    // A click on the middle of the element, which goes to whatever is on top there.
+    void click(const StageElement& element);
+    void key(int16_t keyCode, int16_t shift = 0) { form_->keyUp(keyCode, shift); }
+
+    // Full path of a file in the Sound folder.
+    std::string sound(const std::string& name) const;
+    void addSound(const std::string& name, double seconds);
+    // A file that exists but cannot be played.
+    void addBrokenSound(const std::string& name);
+    void removeSound(const std::string& name);
+
+    // Runs to the start screen and clicks "Click to Start": slide 0 is then up.
+    void startShow();
+    // Advances until SlideIndex reaches the value (or the program ends); false on time out.
+    bool runUntilSlideIndex(int16_t value, int64_t limitMs = 60 * 60 * 1000);
+
+    SimClock clock;
+    SimWindow window;
+    SimPlayer player{clock};
+    SimFileSystem files;
+    TtfFonts fonts;
+    std::ostringstream errors;
+
+private:
+    Platform platform_;
+    std::unique_ptr<frmMain> form_;
+};
