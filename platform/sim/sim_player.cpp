@@ -2,6 +2,7 @@
 
 void SimPlayer::setURL(const std::string& path) {
     url_ = path;
+    handedOver_.push_back(path);
     start();
 }
 
@@ -43,4 +44,13 @@ void SimPlayer::stop() { state_ = State::Stopped; }
 double SimPlayer::currentPosition() {
     if (!active()) return 0;
     return state_ == State::Paused ? heldAt_ : elapsed();
+}
+
+void SimPlayer::seek(double seconds) {
+    if (!active()) return;
+    if (state_ == State::Paused) {
+        heldAt_ = seconds;
+    } else {
+        startedAt_ = clock_.nowMs() - static_cast<int64_t>(seconds * 1000 + 0.5);
+    }
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/clock.h"
 #include "platform/media_player.h"
@@ -25,7 +26,11 @@ public:
     void setVolume(int volume) override { volume_ = volume; }
     int volume() const override { return volume_; }
 
+    // Moves the playing or paused item to this position, as dragging a seek bar would.
+    void seek(double seconds);
     bool paused() const { return state_ == State::Paused; }
+    // Every path handed over, in order.
+    const std::vector<std::string>& handedOver() const { return handedOver_; }
     // True while an item plays or is paused.
     bool active();
 
@@ -37,6 +42,7 @@ private:
     const Clock& clock_;
     std::map<std::string, double> durations_;
     std::string url_;
+    std::vector<std::string> handedOver_;
     int volume_ = 50;
     State state_ = State::Stopped;
     double duration_ = 0;

@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include "platform/int16.h"
+#include "sim_show.h"
+
+TEST(SlideSetup, PicturesSitByTheirHeightAndAreCentredAcrossTheWindow) {
+    struct Case {
+        double height;
+        bool tallScreen;
+        double top;
+    };
+    const Case cases[] = {
+        {8700, false, 840},  {8701, false, 799}, {9975, false, 0},   {9600, false, 0},
+        {9000, false, 500},  {5505, false, 840}, {9975, true, 1080}, {5505, true, 1080},
+    };
+    SimShow show;
+    frmMain& f = show.launch();
+    StageChanges changes;
+    for (const Case& c : cases) {
+        // An element without a picture keeps the size it is given, so any height can be tried.
+        PictureBox box("Probe", -1, changes);
+        box.setHeight(c.height);
+        box.setWidth(13860);
+        f.TallScreen = c.tallScreen;
+        f.window.setWidth(12000);
+        f.PlaceSlidePicture(box);
+        EXPECT_EQ(box.top(), c.top) << "height " << c.height << (c.tallScreen ? " on a tall screen" : "");
+        EXPECT_EQ(box.left(), -930);
+        EXPECT_TRUE(box.visible());
+        EXPECT_FALSE(box.stretch());
+    }
+}
+
+TEST(SlideSetup, APictureTallerThanSixteenBitsIsAnOverflow) {
+    SimShow show;
+    frmMain& f = show.launch();
+    StageChanges changes;
+    PictureBox box("Probe", -1, changes);
+    box.setHeight(32768);
+    EXPECT_THROW(f.PlaceSlidePicture(box), OverflowError);
+}
+
+TEST(SlideSetup, SlideZeroMovesThePromptAndButtonsIntoTheTopStrip) {
+    SimShow show;
+    frmMain& f = show.launch();
+    show.advanceTo(5500);
+    show.click(f.Label1);
+    const double w = 20490;
+    EXPECT_EQ(f.Label1.caption(), " ");
+    EXPECT_FALSE(f.Label1.visible());
+    EXPECT_EQ(f.Label1.top(), 30);
+    EXPECT_EQ(f.Label1.left(), w - (f.Label1.width() + 120));
+    EXPECT_EQ(f.ImageBack.left(), f.Label1.left() - 1540);
+    EXPECT_EQ(f.ImageReplay.left(), f.ImageBack.left() + 690);
+    EXPECT_EQ(f.ImageNext.left(), f.ImageBack.left() + 960);
+    EXPECT_EQ(f.ImageAutoPlay.left(), f.ImageBack.left() - 840);
+    for (const PictureBox* b : {&f.ImageBack, &f.ImageReplay, &f.ImageNext, &f.ImageAutoPlay}) {
+        EXPECT_EQ(b->top(), 120) << b->name();
+    }
+    EXPECT_FALSE(f.ImageBack.visible());
+    EXPECT_TRUE(f.ImageNext.visible()) << "started by the label, Next shows at once";
+    EXPECT_TRUE(f.ImageAutoPlay.visible());
+    EXPECT_TRUE(f.LabelExit.visible());
+    EXPECT_FALSE(f.Image1.visible());
+    EXPECT_FALSE(f.Label5.visible());
+    // The picture: 924 x 665 pixels, too high for the window, so it starts at the top.
+    EXPECT_TRUE(f.Image5[0].visible());
+    EXPECT_EQ(f.Image5[0].top(), 1080) << "the designed frame makes the screen tall";
+    EXPECT_EQ(f.Image5[0].left(), w / 2 - 13860 / 2.0);
+    EXPECT_EQ(f.Label2.caption(), show.sound("Title.mp3"));
+    EXPECT_EQ(show.player.URL(), show.sound("Title.mp3"));
+    EXPECT_EQ(f.Timer1.interval(), 1950);
+    EXPECT_TRUE(f.Timer1.enabled());
+}
+
+TEST(SlideSetup, ClearsTheSlideStateAndOutOfRangeNumbersLeaveTheStageAlone) {
+    SimShow show;
+    frmMain& f = show.launch();
+    show.startShow();
+    f.SlideIndex = 25;
+    f.SkipWait = true;
+    f.Paused = true;
+    f.ZoomBaseWidth = 100;
+    f.ZoomBaseHeight = 100;
+    f.Timer1.setEnabled(false);
+    f.Label1_Click();
+    EXPECT_EQ(f.SlideIndex, 25);
+    EXPECT_FALSE(f.SkipWait);
+    EXPECT_FALSE(f.Paused);
+    EXPECT_EQ(f.ZoomBaseWidth, 0);
+    EXPECT_EQ(f.ZoomBaseHeight, 0);
+    EXPECT_TRUE(f.Timer1.enabled());
+    EXPECT_EQ(f.Timer1.interval(), 1950);
+    EXPECT_TRUE(f.Image5[0].visible()) << "the stage does not change";
+}
+
+TEST(SlideSetup, NoFrameAtAllKeepsSlidePicturesByTheHeightRule) {
+    SimShow::Options options;
+    options.frame = {0, 0};
+    SimShow show(options);
+    frmMain& f = show.launch();
+    ASSERT_FALSE(f.TallScreen);
+    show.startShow();
+    EXPECT_EQ(f.Image5[0].top(), 0);
+    f.ImageNext_Click();
+    EXPECT_EQ(f.Image6.top(), 500);
+}
+
+TEST(SlideChange, AdvanceStopsEvenAPausedPlayerAndHidesOnlyScreenPictures) {
+    SimShow show;
+    frmMain& f = show.launch();
+    show.startShow();
+    show.player.pause();
+    ASSERT_GT(show.player.currentPosition(), -1);
+    f.ImageNext.setVisible(true);
+    f.SlideIndex = 24;
+    f.AdvanceSlide();
+    EXPECT_EQ(f.SlideIndex, 25);
+    EXPECT_EQ(show.player.currentPosition(), 0);
+    EXPECT_FALSE(show.player.paused());
+    EXPECT_FALSE(f.Image5[0].visible());
+    EXPECT_FALSE(f.Label1.visible());
+    EXPECT_TRUE(f.ImageNext.visible()) << "buttons are not touched";
+    EXPECT_TRUE(f.LabelExit.visible());
+
+    f.HidePictures();  // nothing shown: nothing changes, nothing raised
+    f.SlideIndex = 32767;
+    EXPECT_THROW(f.AdvanceSlide(), OverflowError);
+}
