@@ -1,0 +1,187 @@
+// The player against the real SDL2_mixer on SDL's silent "dummy" output, with a one-second tone.
+// Waits are polls with generous limits; nothing here asserts how fast anything happens.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <random>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "audio/mixer_player.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kTone = std::string(SHOW_TEST_FIXTURES) + "/tone_1s.mp3";
+
+// Polls the condition until it holds or the limit passes.
+bool waitFor(const std::function<bool()>& condition, int limitMs = 10000) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
+void pauseFor(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+int linesIn(const std::string& text) {
+    int lines = 0;
+    for (char c : text) lines += c == '\n';
+    return lines;
+}
+
+class PlayerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        folder_ = fs::temp_directory_path() /
+                  ("player_test_" + std::to_string(std::random_device{}()));
+        fs::create_directories(folder_);
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+
+    std::string file(const std::string& name) const { return (folder_ / name).string(); }
+
+    // Starts the tone and waits until it is audibly under way.
+    void startTone(double atLeastSeconds = 0.1) {
+        player.setURL(kTone);
+        ASSERT_TRUE(waitFor([&] { return player.currentPosition() > atLeastSeconds; }))
+            << "the tone never reached " << atLeastSeconds << " s";
+    }
+
+    fs::path folder_;
+    std::ostringstream errors;
+    MixerPlayer player{errors};
+};
+
+TEST_F(PlayerTest, PositionRunsWhilePlayingAndIsZeroOnceTheItemHasEnded) {
+    startTone();
+    EXPECT_EQ(player.URL(), kTone);
+    EXPECT_TRUE(waitFor([&] { return player.currentPosition() == 0; }))
+        << "still at " << player.currentPosition() << " s long after a 1 s item";
+    pauseFor(200);
+    EXPECT_EQ(player.currentPosition(), 0) << "the position must stay 0 after the end";
+    EXPECT_EQ(errors.str(), "");
+}
+
+TEST_F(PlayerTest, StopReadsZeroAndPlayStartsTheItemAgainFromItsStart) {
+    startTone(0.5);
+    player.stop();
+    EXPECT_EQ(player.currentPosition(), 0);
+    pauseFor(200);
+    EXPECT_EQ(player.currentPosition(), 0);
+
+    player.play();
+    double restartedAt = 0;
+    ASSERT_TRUE(waitFor([&] { return (restartedAt = player.currentPosition()) > 0; }));
+    EXPECT_LT(restartedAt, 0.5) << "play after stop must start from the beginning";
+}
+
+TEST_F(PlayerTest, PauseHoldsThePositionAndPlayResumesFromIt) {
+    startTone(0.2);
+    player.pause();
+    const double held = player.currentPosition();
+    EXPECT_GT(held, 0);
+    pauseFor(300);
+    EXPECT_DOUBLE_EQ(player.currentPosition(), held) << "the position moved while paused";
+
+    player.play();
+    EXPECT_TRUE(waitFor([&] { return player.currentPosition() > held; }));
+    EXPECT_TRUE(waitFor([&] { return player.currentPosition() == 0; })) << "never ended";
+}
+
+// The mixer still reports "paused" after a halt while paused; neither a new item nor a restart
+// may inherit that.
+TEST_F(PlayerTest, AfterAPauseANewItemOrARestartPlays) {
+    struct Case {
+        const char* name;
+        std::function<void(MixerPlayer&)> resume;
+    };
+    const Case cases[] = {
+        {"new item while paused", [](MixerPlayer& p) { p.setURL(kTone); }},
+        {"stop while paused, then play",
+         [](MixerPlayer& p) {
+             p.stop();
+             EXPECT_EQ(p.currentPosition(), 0);
+             p.play();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        startTone(0.2);
+        player.pause();
+        c.resume(player);
+        EXPECT_TRUE(waitFor([&] { return player.currentPosition() > 0; })) << "silent";
+    }
+}
+
+TEST_F(PlayerTest, MissingOrUnplayableFilesAreSilentAtZeroWithOneLineEach) {
+    std::ofstream(file("empty.mp3"));
+    std::ofstream(file("text.mp3")) << "This is a narration script, not a recording.\n";
+    {
+        std::ofstream random(file("random.mp3"), std::ios::binary);
+        std::mt19937 bytes(7);
+        for (int i = 0; i < 16384; ++i) random.put(static_cast<char>(bytes()));
+    }
+    fs::create_directory(file("folder.mp3"));
+
+    for (const char* name :
+         {"missing.mp3", "empty.mp3", "text.mp3", "random.mp3", "folder.mp3"}) {
+        SCOPED_TRACE(name);
+        const std::string path = file(name);
+        errors.str("");
+        startTone();
+        player.setURL(path);
+        EXPECT_EQ(player.URL(), path);
+        EXPECT_EQ(player.currentPosition(), 0);
+        EXPECT_EQ(Mix_PlayingMusic(), 0) << "the previous item must have stopped";
+        player.setURL(path);
+        player.play();
+        pauseFor(200);
+        EXPECT_EQ(player.currentPosition(), 0);
+        player.pause();
+        player.stop();
+        EXPECT_EQ(player.currentPosition(), 0);
+        EXPECT_EQ(linesIn(errors.str()), 1) << errors.str();
+        EXPECT_NE(errors.str().find(path), std::string::npos) << errors.str();
+    }
+}
+
+TEST_F(PlayerTest, VolumeMapsOntoTheMixerScaleAndAVolumeSetBeforeOpeningHolds) {
+    player.setVolume(80);
+    player.setURL(kTone);
+    EXPECT_EQ(Mix_VolumeMusic(-1), 102);
+
+    const struct {
+        int volume;
+        int mixer;
+    } cases[] = {{0, 0}, {50, 64}, {100, MIX_MAX_VOLUME}};
+    for (const auto& c : cases) {
+        player.setVolume(c.volume);
+        EXPECT_EQ(player.volume(), c.volume);
+        EXPECT_EQ(Mix_VolumeMusic(-1), c.mixer) << "volume " << c.volume;
+    }
+}
+
+// No usable sound device: the player says so once and plays silently, in real time.
+TEST_F(PlayerTest, WithoutASoundDeviceItPlaysSilentlyAndSaysSoOnce) {
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "no-such-device", SDL_HINT_OVERRIDE);
+    startTone();
+    EXPECT_TRUE(waitFor([&] { return player.currentPosition() == 0; })) << "never ended";
+    startTone();
+    EXPECT_EQ(linesIn(errors.str()), 1) << errors.str();
+    EXPECT_NE(errors.str().find("playing silently"), std::string::npos) << errors.str();
+}
+
+}  // namespace
