@@ -1,5 +1,6 @@
 #include "artwork.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace palette;
@@ -70,7 +71,8 @@ void drawOperatorConsole(cairo_t* cr, double cx, double cy) {
             const double y = -16.0 + 11 * row;
             fillRounded(cr, {x, y, 9, 6}, 1, kKey);
             const int n = row * 6 + col;
-            const Rgb lamp = (n % 7 == 2 || n % 5 == 4) ? kGreen : (n % 11 == 6 ? kAmber : kSlateLight);
+            const Rgb lamp =
+                (n % 7 == 2 || n % 5 == 4) ? kGreen : (n % 11 == 6 ? kAmber : kSlateLight);
             fillCircle(cr, x + 11, y + 3, 1.6, lamp);
         }
     }
@@ -163,23 +165,24 @@ void drawKeyboard(cairo_t* cr, const Rect& rect) {
     const double keyH = (rect.h - 8) / 3;
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col < columns; ++col)
-            fillRounded(cr, {rect.x + 5 + col * keyW + 1, rect.y + 4 + row * keyH + 1, keyW - 2,
-                             keyH - 2},
-                        1, kWhite);
+            fillRounded(
+                cr, {rect.x + 5 + col * keyW + 1, rect.y + 4 + row * keyH + 1, keyW - 2, keyH - 2},
+                1, kWhite);
 }
 
 void drawServer(cairo_t* cr, const Rect& rect) {
     fillRounded(cr, rect, 6, hexColor(0x3A4756));
     fillRounded(cr, {rect.x, rect.y, rect.w, 12}, 6, kSlateLight);
     fillRect(cr, {rect.x, rect.y + 6, rect.w, 6}, kSlateLight);
+    const double bayPitch = std::min(20.0, (rect.h - 22) / 6);
     for (int i = 0; i < 3; ++i) {
-        const Rect bay{rect.x + 9, rect.y + 22 + i * 20.0, rect.w - 18, 13};
+        const Rect bay{rect.x + 9, rect.y + 20 + i * bayPitch, rect.w - 18, bayPitch - 6};
         fillRounded(cr, bay, 2, hexColor(0x56677B));
         fillCircle(cr, bay.right() - 7, bay.centerY(), 2.2, i == 0 ? kGreen : kSlateDark);
     }
-    for (int i = 0; i < 4; ++i)
-        drawLine(cr, rect.x + 12, rect.bottom() - 36 + i * 7.0, rect.right() - 12,
-                 rect.bottom() - 36 + i * 7.0, kSlateDark, 2.5);
+    // Vents fill the free lower part of the front.
+    for (double y = rect.y + 28 + 3 * bayPitch; y < rect.bottom() - 8; y += 7)
+        drawLine(cr, rect.x + 12, y, rect.right() - 12, y, kSlateDark, 2.5);
 }
 
 void drawLaptop(cairo_t* cr, const Rect& screen) {
@@ -249,14 +252,6 @@ void drawGlyph(cairo_t* cr, Glyph glyph, double cx, double cy, double size, Rgb 
             line(0, 0, 0, -6);
             line(0, 0, 4.5, 2.5);
             cairo_stroke(cr);
-            break;
-        case Glyph::Handset:
-            cairo_set_line_width(cr, 4.2);
-            cairo_arc(cr, 0, 8, 10, M_PI * 1.12, M_PI * 1.88);
-            cairo_stroke(cr);
-            box(-13, 1.5, 8.5, 6.5, 2.5);
-            box(4.5, 1.5, 8.5, 6.5, 2.5);
-            cairo_fill(cr);
             break;
         case Glyph::PriceTag:
             cairo_move_to(cr, -11, 0);
@@ -329,16 +324,6 @@ void drawGlyph(cairo_t* cr, Glyph glyph, double cx, double cy, double size, Rgb 
             cairo_stroke(cr);
             cairo_arc(cr, 0, 0, 5, 0, 2 * M_PI);
             cairo_fill(cr);
-            break;
-        case Glyph::Exchange:
-            box(-9, -11, 18, 22, 2);
-            cairo_stroke(cr);
-            for (int i = 0; i < 3; ++i) {
-                line(-3, -5.0 + 5 * i, 5, -5.0 + 5 * i);
-                cairo_stroke(cr);
-                cairo_arc(cr, -5.5, -5.0 + 5 * i, 1, 0, 2 * M_PI);
-                cairo_fill(cr);
-            }
             break;
         case Glyph::Calendar:
             box(-10, -8, 20, 18, 2);

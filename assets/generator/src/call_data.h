@@ -18,8 +18,8 @@ struct DialledNumber {
 };
 
 struct Call {
-    int day;            // 0 = Monday 9 March 2026 ... 4 = Friday 13 March 2026
-    int startSecond;    // seconds after midnight
+    int day;          // 0 = Monday 9 March 2026 ... 4 = Friday 13 March 2026
+    int startSecond;  // seconds after midnight
     int extension;
     std::string number;  // dialled number, or the caller's number for incoming calls
     NumberKind kind;

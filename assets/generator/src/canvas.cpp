@@ -19,7 +19,8 @@ using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
 
 FilePtr openForWriting(const std::string& path) {
     FilePtr file(std::fopen(path.c_str(), "wb"));
-    if (!file) throw std::runtime_error("cannot write " + path);
+    if (!file)
+        throw std::runtime_error("cannot write " + path);
     return file;
 }
 
@@ -98,7 +99,8 @@ void Canvas::writeJpeg(const std::string& path, int quality) const {
     }
     jpeg_finish_compress(&info);
     jpeg_destroy_compress(&info);
-    if (std::ferror(file.get())) throw std::runtime_error("error while writing " + path);
+    if (std::ferror(file.get()))
+        throw std::runtime_error("error while writing " + path);
 }
 
 void Canvas::writeBmp(const std::string& path) const {
@@ -118,9 +120,9 @@ void Canvas::writeBmp(const std::string& path) const {
     putLittleEndian(out, 40, 4);  // BITMAPINFOHEADER size
     putLittleEndian(out, static_cast<std::uint32_t>(width_), 4);
     putLittleEndian(out, static_cast<std::uint32_t>(height_), 4);  // positive: bottom-up
-    putLittleEndian(out, 1, 2);   // planes
-    putLittleEndian(out, 24, 2);  // bits per pixel
-    putLittleEndian(out, 0, 4);   // no compression
+    putLittleEndian(out, 1, 2);                                    // planes
+    putLittleEndian(out, 24, 2);                                   // bits per pixel
+    putLittleEndian(out, 0, 4);                                    // no compression
     putLittleEndian(out, pixelBytes, 4);
     putLittleEndian(out, pixelsPerMeter, 4);
     putLittleEndian(out, pixelsPerMeter, 4);

@@ -13,12 +13,15 @@ std::string printInts(const char* pattern, Ints... values) {
 }
 }  // namespace
 
-std::string formatMoney(int cents) { return printInts("%d.%02d", cents / 100, cents % 100); }
+std::string formatMoney(int cents) {
+    return printInts("%d.%02d", cents / 100, cents % 100);
+}
 
 std::string formatDuration(int seconds) {
     const int hours = seconds / 3600;
     const int minutes = seconds / 60 % 60;
-    if (hours == 0) return printInts("%d:%02d", minutes, seconds % 60);
+    if (hours == 0)
+        return printInts("%d:%02d", minutes, seconds % 60);
     return std::to_string(hours) + printInts(":%02d:%02d", minutes, seconds % 60);
 }
 
@@ -39,10 +42,18 @@ std::string shortDate(int day) {
     return shortDayName(day) + printInts(" %02d Mar", kFirstDate + day);
 }
 
-std::string numericDate(int day) { return printInts("%02d/%02d/2026", kFirstDate + day, 3); }
+std::string numericDate(int day) {
+    return printInts("%02d/%02d/2026", kFirstDate + day, 3);
+}
 
-std::string isoDate(int day) { return printInts("2026-%02d-%02d", 3, kFirstDate + day); }
+std::string isoDate(int day) {
+    return printInts("2026-%02d-%02d", 3, kFirstDate + day);
+}
 
-std::string hourRange(int hour) { return printInts("%02d:00\u2013%02d:00", hour, hour + 1); }
+std::string hourRange(int hour) {
+    return printInts("%02d:00\u2013%02d:00", hour, hour + 1);
+}
 
-std::string periodText() { return "Mon 9 \u2013 Fri 13 March 2026"; }
+std::string periodText() {
+    return "Mon 9 \u2013 Fri 13 March 2026";
+}

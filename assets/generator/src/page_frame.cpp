@@ -9,8 +9,7 @@ void drawBadge(cairo_t* cr, double x, double y, double size) {
     drawLogoMark(cr, x + size / 2, y + size * 0.80, size * 0.62, kRed);
 }
 
-Rect drawReportPage(cairo_t* cr, int width, int height, const std::string& title,
-                    const std::string& subtitle) {
+Rect drawReportPage(cairo_t* cr, int width, int height, const PageHeading& heading) {
     const double w = width;
     const double h = height;
     fillRect(cr, {0, 0, w, h}, kWhite);
@@ -21,21 +20,20 @@ Rect drawReportPage(cairo_t* cr, int width, int height, const std::string& title
     drawBadge(cr, 24, 11, 32);
     drawText(cr, "Voxtally", 66, 34, 21, kWhite, true);
     drawText(cr, "Call Accounting", 66 + textWidth(cr, "Voxtally", 21, true) + 8, 34, 14, kSky);
-    drawText(cr, "Harbour Street Office", w - 26, 34, 13, kWhite, false, Align::Right);
+    drawText(cr, heading.bandRight, w - 26, 34, 13, kWhite, false, Align::Right);
 
-    drawText(cr, title, 32, band + 42, 22, kNavy, true);
+    drawText(cr, heading.title, 32, band + 42, 22, kNavy, true);
     double contentTop = band + 56;
-    if (!subtitle.empty()) {
-        drawText(cr, subtitle, 32, band + 64, 13, kGrey);
+    if (!heading.subtitle.empty()) {
+        drawText(cr, heading.subtitle, 32, band + 64, 13, kGrey);
         contentTop = band + 80;
     }
 
     const double footer = h - 30;
     drawLine(cr, 32, footer - 0.5, w - 32, footer - 0.5, kRule, 1);
     drawText(cr, "Voxtally Call Accounting", 32, footer + 18, 11, kGrey);
-    drawText(cr, "Printed Mon 16 Mar 2026 07:00", w / 2, footer + 18, 11, kGrey, false,
-             Align::Center);
-    drawText(cr, "Page 1 of 1", w - 32, footer + 18, 11, kGrey, false, Align::Right);
+    drawText(cr, heading.footerCentre, w / 2, footer + 18, 11, kGrey, false, Align::Center);
+    drawText(cr, heading.footerRight, w - 32, footer + 18, 11, kGrey, false, Align::Right);
     return {32, contentTop, w - 64, footer - 12 - contentTop};
 }
 
@@ -98,8 +96,7 @@ Rect drawBrowserWindow(cairo_t* cr, int width, int height, const std::string& ta
     const Rect active{14, 7, 232, 33};
     drawTabShape(cr, active, kWhite);
     drawBadge(cr, active.x + 10, active.y + 9, 16);
-    drawText(cr, fitText(cr, tabTitle, 12.5, false, 175), active.x + 34, active.y + 21, 12.5,
-             kInk);
+    drawText(cr, fitText(cr, tabTitle, 12.5, false, 175), active.x + 34, active.y + 21, 12.5, kInk);
     drawCross(cr, active.right() - 16, active.y + 16.5, 3.5, chromeInk, 1.4);
 
     const double inactiveX = active.right() + 18;
@@ -179,13 +176,15 @@ Rect drawWebHeader(cairo_t* cr, const Rect& page, WebSection active, bool signed
         const struct {
             const char* label;
             WebSection section;
-        } items[] = {{"Reports", WebSection::Reports}, {"Schedules", WebSection::Schedules},
+        } items[] = {{"Reports", WebSection::Reports},
+                     {"Schedules", WebSection::Schedules},
                      {"Help", WebSection::None}};
         for (const auto& item : items) {
             const bool on = item.section == active && active != WebSection::None;
             drawText(cr, item.label, x, baseline, 13.5, on ? kWhite : kSky, on);
             const double itemWidth = textWidth(cr, item.label, 13.5, on);
-            if (on) fillRect(cr, {x, page.y + bar - 4, itemWidth, 4}, kAmber);
+            if (on)
+                fillRect(cr, {x, page.y + bar - 4, itemWidth, 4}, kAmber);
             x += itemWidth + 26;
         }
         const double right = page.right() - 20;
@@ -212,18 +211,53 @@ void drawCard(cairo_t* cr, const Rect& rect, double radius) {
 double drawWebTitle(cairo_t* cr, double x, double top, const std::string& title,
                     const std::string& note) {
     drawText(cr, title, x, top + 24, 21, kNavy, true);
-    if (note.empty()) return top + 38;
+    if (note.empty())
+        return top + 38;
     drawText(cr, note, x, top + 45, 13, kGrey);
     return top + 58;
 }
 
-void drawButton(cairo_t* cr, const Rect& rect, const std::string& label, bool primary) {
+void drawDropChevron(cairo_t* cr, double cx, double cy, Rgb color) {
+    setColor(cr, color);
+    cairo_set_line_width(cr, 1.8);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_move_to(cr, cx - 4.5, cy - 2);
+    cairo_line_to(cr, cx, cy + 2.5);
+    cairo_line_to(cr, cx + 4.5, cy - 2);
+    cairo_stroke(cr);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
+}
+
+void drawButton(cairo_t* cr, const Rect& rect, const std::string& label, bool primary, bool menu) {
     if (primary) {
         fillRounded(cr, rect, 5, kBlue);
     } else {
         fillRounded(cr, rect, 5, kWhite);
         strokeRounded(cr, {rect.x + 0.5, rect.y + 0.5, rect.w - 1, rect.h - 1}, 5, kSilver, 1);
     }
-    drawText(cr, label, rect.centerX(), centredBaseline(rect.centerY(), 13.5), 13.5,
-             primary ? kWhite : kInk, true, Align::Center);
+    const Rgb ink = primary ? kWhite : kInk;
+    const double labelX = menu ? rect.centerX() - 8 : rect.centerX();
+    drawText(cr, label, labelX, centredBaseline(rect.centerY(), 13.5), 13.5, ink, true,
+             Align::Center);
+    if (menu)
+        drawDropChevron(cr, labelX + textWidth(cr, label, 13.5, true) / 2 + 11, rect.centerY(),
+                        ink);
+}
+
+WebReportLayout drawWebReportFrame(cairo_t* cr, int width, int height, const std::string& tabTitle,
+                                   const std::string& url, const std::string& title,
+                                   const std::string& note) {
+    const Rect content = drawBrowserWindow(cr, width, height, tabTitle, url);
+    const Rect page = drawWebHeader(cr, content, WebSection::Reports);
+    const double left = page.x + 24;
+    const double below = drawWebTitle(cr, left, page.y + 12, title, note);
+    const double right = page.right() - 24;
+    drawButton(cr, {right - 76, page.y + 20, 76, 32}, "Print", false);
+    const Rect exportButton{right - 76 - 10 - 96, page.y + 20, 96, 32};
+    drawButton(cr, exportButton, "Export", false, true);
+    const Rect card{left, below + 4, page.w - 48, page.bottom() - 16 - below - 4};
+    drawCard(cr, card, 8);
+    return {card.inset(14), exportButton};
 }

@@ -9,9 +9,16 @@
 // White rounded square with the red mark: the product's badge on dark grounds.
 void drawBadge(cairo_t* cr, double x, double y, double size);
 
+struct PageHeading {
+    std::string title;
+    std::string subtitle;
+    std::string bandRight = "Harbour Street Office";
+    std::string footerCentre = "Printed Mon 16 Mar 2026 07:00";
+    std::string footerRight = "Page 1 of 1";
+};
+
 // Header band, title, subtitle and footer of a printed page; returns the free content area.
-Rect drawReportPage(cairo_t* cr, int width, int height, const std::string& title,
-                    const std::string& subtitle);
+Rect drawReportPage(cairo_t* cr, int width, int height, const PageHeading& heading);
 
 // Browser window filling the picture, with tabs and an address bar; returns the page area.
 Rect drawBrowserWindow(cairo_t* cr, int width, int height, const std::string& tabTitle,
@@ -29,5 +36,20 @@ void drawCard(cairo_t* cr, const Rect& rect, double radius = 8);
 double drawWebTitle(cairo_t* cr, double x, double top, const std::string& title,
                     const std::string& note);
 
-// Rounded button; primary buttons are filled blue, others white with a border.
-void drawButton(cairo_t* cr, const Rect& rect, const std::string& label, bool primary);
+struct WebReportLayout {
+    Rect body;          // inside of the white card that holds the report
+    Rect exportButton;  // where the Export menu opens from
+};
+
+// Browser showing a Web Edition report page: header, title, note and the Export and Print
+// buttons around an empty report card.
+WebReportLayout drawWebReportFrame(cairo_t* cr, int width, int height, const std::string& tabTitle,
+                                   const std::string& url, const std::string& title,
+                                   const std::string& note);
+
+// Rounded button; primary buttons are filled blue, others white with a border. A menu button
+// carries a small downward chevron after its label.
+void drawButton(cairo_t* cr, const Rect& rect, const std::string& label, bool primary,
+                bool menu = false);
+// Small downward chevron centred on (cx, cy), as on drop-down fields.
+void drawDropChevron(cairo_t* cr, double cx, double cy, Rgb color);

@@ -67,8 +67,7 @@ std::vector<std::string> wrapText(cairo_t* cr, const std::string& text, double s
                                   double maxWidth);
 // Draws wrapped text from the first baseline down; returns the baseline after the last line.
 double drawParagraph(cairo_t* cr, const std::string& text, double x, double firstBaseline,
-                     double maxWidth, double size, double lineHeight, Rgb color,
-                     bool bold = false);
+                     double maxWidth, double size, double lineHeight, Rgb color, bool bold = false);
 
 void roundedRectPath(cairo_t* cr, const Rect& rect, double radius);
 void fillRounded(cairo_t* cr, const Rect& rect, double radius, Rgb color, double alpha = 1.0);

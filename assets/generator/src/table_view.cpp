@@ -4,14 +4,16 @@ using namespace palette;
 
 namespace {
 
-void drawCellText(cairo_t* cr, const std::string& text, const Rect& cell, Align align,
-                  double size, Rgb color, bool bold, double padding) {
+void drawCellText(cairo_t* cr, const std::string& text, const Rect& cell, Align align, double size,
+                  Rgb color, bool bold, double padding) {
     const double maxWidth = cell.w - 2 * padding;
     const std::string shown = fitText(cr, text, size, bold, maxWidth);
     const double baseline = centredBaseline(cell.centerY(), size);
     double x = cell.x + padding;
-    if (align == Align::Center) x = cell.centerX();
-    if (align == Align::Right) x = cell.right() - padding;
+    if (align == Align::Center)
+        x = cell.centerX();
+    if (align == Align::Right)
+        x = cell.right() - padding;
     drawText(cr, shown, x, baseline, size, color, bold, align);
 }
 

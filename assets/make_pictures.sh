@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Draws every picture of the show into assets/pictures/ (JPEGs and window_icon.bmp).
+#
+# Needs these Debian packages:
+#   g++ cmake pkg-config libcairo2-dev libjpeg-dev fonts-liberation2
+# e.g.  sudo apt-get install -y g++ cmake pkg-config libcairo2-dev libjpeg-dev fonts-liberation2
+#
+# The generator is built in a temporary folder that is removed afterwards; the slide show's own
+# build does not include it.
+set -euo pipefail
+
+assets="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+build="$(mktemp -d)"
+trap 'rm -rf "$build"' EXIT
+
+# Without the font, fontconfig would silently draw every label in some other face.
+if [[ "$(fc-match -f '%{family[0]}' 'Liberation Sans' 2>/dev/null)" != "Liberation Sans" ]]; then
+    echo "make_pictures.sh: Liberation Sans not found; install fonts-liberation2" >&2
+    exit 1
+fi
+
+cmake -S "$assets/generator" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$build" --parallel "$(nproc 2>/dev/null || echo 2)" >/dev/null
+mkdir -p "$assets/pictures"
+"$build/picture_generator" "$assets/pictures"
+echo "Pictures written to $assets/pictures"
