@@ -15,6 +15,8 @@
 #include <string>
 #include <thread>
 
+#include <unistd.h>
+
 #include "audio/mixer_player.h"
 
 namespace fs = std::filesystem;
@@ -40,6 +42,39 @@ int linesIn(const std::string& text) {
     for (char c : text) lines += c == '\n';
     return lines;
 }
+
+// Collects what the process writes to its standard error, the decoder's own notes included.
+class StandardErrorCapture {
+public:
+    StandardErrorCapture() : file_(std::tmpfile()) {
+        std::fflush(stderr);
+        saved_ = dup(STDERR_FILENO);
+        dup2(fileno(file_), STDERR_FILENO);
+    }
+    ~StandardErrorCapture() {
+        restore();
+        std::fclose(file_);
+    }
+    std::string stop() {
+        restore();
+        std::string text;
+        std::rewind(file_);
+        for (int c; (c = std::fgetc(file_)) != EOF;) text += static_cast<char>(c);
+        return text;
+    }
+
+private:
+    void restore() {
+        if (saved_ < 0) return;
+        std::fflush(stderr);
+        dup2(saved_, STDERR_FILENO);
+        close(saved_);
+        saved_ = -1;
+    }
+
+    std::FILE* file_;
+    int saved_ = -1;
+};
 
 class PlayerTest : public ::testing::Test {
 protected:
@@ -142,6 +177,7 @@ TEST_F(PlayerTest, MissingOrUnplayableFilesAreSilentAtZeroWithOneLineEach) {
         const std::string path = file(name);
         errors.str("");
         startTone();
+        StandardErrorCapture standardError;
         player.setURL(path);
         EXPECT_EQ(player.URL(), path);
         EXPECT_EQ(player.currentPosition(), 0);
@@ -153,6 +189,7 @@ TEST_F(PlayerTest, MissingOrUnplayableFilesAreSilentAtZeroWithOneLineEach) {
         player.pause();
         player.stop();
         EXPECT_EQ(player.currentPosition(), 0);
+        EXPECT_EQ(standardError.stop(), "") << "only the player's own line may be written";
         EXPECT_EQ(linesIn(errors.str()), 1) << errors.str();
         EXPECT_NE(errors.str().find(path), std::string::npos) << errors.str();
     }

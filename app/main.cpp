@@ -1,0 +1,77 @@
+// The presentation on the desktop: SDL2 window, software drawing, SDL2_mixer sound.
+#include <SDL.h>
+
+#include <exception>
+#include <iostream>
+#include <string>
+
+#include "app/frm_main.h"
+#include "audio/mixer_player.h"
+#include "platform/sdl/sdl_clock.h"
+#include "platform/sdl/sdl_event_loop.h"
+#include "platform/sdl/sdl_file_system.h"
+#include "platform/sdl/sdl_window.h"
+#include "platform/sdl/stage_renderer.h"
+#include "platform/sdl/ttf_text_measurer.h"
+
+namespace {
+
+// The window's client area as designed, in logical pixels.
+constexpr PixelSize kClientSize{785, 657};
+
+int runShow() {
+    SdlClock clock;
+    TtfFonts fonts;
+    SdlWindow window(kClientSize);
+    MixerPlayer player(std::cerr);
+    SdlFileSystem files;
+    Platform platform{window, player, files, clock, fonts, std::cerr};
+    frmMain form(platform);
+    StageRenderer renderer(window.handle(), form, fonts, std::cerr);
+    SdlEventLoop loop(form, form, window, renderer, clock);
+
+    form.load();
+    loop.drawNow();
+    // What the first frame did not need waits until it is on screen.
+    renderer.decodeRestInBackground();
+    player.open();
+    loop.run();
+    return 0;
+}
+
+// Starts SDL on a display someone can see. Without one, SDL may fall back to a display that is
+// drawn nowhere ("offscreen" or "dummy"); that counts as no display unless it was asked for.
+bool openDisplay(std::string& error) {
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        error = SDL_GetError();
+        return false;
+    }
+    const std::string driver = SDL_GetCurrentVideoDriver();
+    const bool invisible = driver == "offscreen" || driver == "dummy";
+    if (invisible && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+        error = "no display found";
+        SDL_Quit();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int, char**) {
+    // A click that brings the window to the front also counts as a click on the stage.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    std::string error;
+    if (!openDisplay(error)) {
+        std::cerr << "presentation: cannot open a display: " << error << std::endl;
+        return 1;
+    }
+    int status = 1;
+    try {
+        status = runShow();
+    } catch (const std::exception& e) {
+        std::cerr << "presentation: " << e.what() << std::endl;
+    }
+    SDL_Quit();
+    return status;
+}

@@ -1,0 +1,46 @@
+#pragma once
+#include <ostream>
+#include <set>
+#include <string>
+
+#include "platform/media_player.h"
+
+typedef struct _Mix_Music Mix_Music;
+
+// The narration and music player on SDL2_mixer. The sound device is opened on first use (or
+// earlier by open()); without a usable device the player falls back to SDL's silent "dummy"
+// output, which runs in real time, so positions still advance and the show keeps its timing.
+class MixerPlayer : public MediaPlayer {
+public:
+    // Problems worth knowing (no sound device, a file that cannot be played) go to `errors`, once
+    // each.
+    explicit MixerPlayer(std::ostream& errors) : errors_(errors) {}
+    ~MixerPlayer() override;
+    MixerPlayer(const MixerPlayer&) = delete;
+    MixerPlayer& operator=(const MixerPlayer&) = delete;
+
+    // Opens the sound device now, so that the first file starts without delay. Throws if not even
+    // the silent output can be opened.
+    void open();
+
+    void setURL(const std::string& path) override;
+    std::string URL() const override { return url_; }
+    void play() override;
+    void pause() override;
+    void stop() override;
+    double currentPosition() override;
+    void setVolume(int volume) override;
+    int volume() const override { return volume_; }
+
+private:
+    bool openDevice();
+    void applyVolume() const;
+    void reportUnplayable(const std::string& path, const char* why);
+
+    std::ostream& errors_;
+    bool open_ = false;
+    Mix_Music* music_ = nullptr;
+    std::string url_;
+    int volume_ = 50;
+    std::set<std::string> reported_;
+};

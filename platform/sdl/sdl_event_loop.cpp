@@ -1,0 +1,100 @@
+#include "sdl_event_loop.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "key_map.h"
+#include "platform/units.h"
+
+SdlEventLoop::SdlEventLoop(EventSink& sink, const Stage& stage, SdlWindow& window,
+                           StageRenderer& renderer, const Clock& clock)
+    : sink_(sink),
+      stage_(stage),
+      window_(window),
+      renderer_(renderer),
+      clock_(clock),
+      tooltip_(stage) {}
+
+void SdlEventLoop::drawNow() {
+    mustRedraw_ = true;
+    redrawIfNeeded();
+}
+
+void SdlEventLoop::run() {
+    while (!sink_.ended()) {
+        const auto due = sink_.nextTimerDue();
+        if (due && *due <= clock_.nowMs()) sink_.runDueTimers();
+        if (sink_.ended()) break;
+        if (tooltip_.update(clock_.nowMs())) mustRedraw_ = true;
+        redrawIfNeeded();
+
+        SDL_Event event;
+        if (!SDL_WaitEventTimeout(&event, waitLimitMs())) continue;
+        do {
+            handle(event);
+        } while (!sink_.ended() && SDL_PollEvent(&event));
+    }
+}
+
+int SdlEventLoop::waitLimitMs() const {
+    auto next = sink_.nextTimerDue();
+    const auto tooltip = tooltip_.nextUpdate();
+    if (tooltip && (!next || *tooltip < *next)) next = tooltip;
+    if (!next) return -1;
+    return static_cast<int>(std::clamp<int64_t>(*next - clock_.nowMs(), 0, INT32_MAX));
+}
+
+void SdlEventLoop::redrawIfNeeded() {
+    if (!window_.visible()) return;
+    const bool repaint = window_.takeRepaintRequest();
+    const uint64_t changes = stage_.changes().count();
+    if (!mustRedraw_ && !repaint && changes == drawnChanges_) return;
+    renderer_.draw(tooltip_);
+    drawnChanges_ = changes;
+    mustRedraw_ = false;
+}
+
+void SdlEventLoop::handle(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT:
+            sink_.close();
+            break;
+        case SDL_WINDOWEVENT:
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_CLOSE:
+                    sink_.close();
+                    break;
+                case SDL_WINDOWEVENT_LEAVE:
+                    if (tooltip_.pointerLeft()) mustRedraw_ = true;
+                    break;
+                case SDL_WINDOWEVENT_SHOWN:
+                case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                case SDL_WINDOWEVENT_RESTORED:
+                    mustRedraw_ = true;
+                    break;
+                default:
+                    break;
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            if (tooltip_.pointerMoved(event.motion.x, event.motion.y, clock_.nowMs())) {
+                mustRedraw_ = true;
+            }
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (tooltip_.pointerPressed()) mustRedraw_ = true;
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_LEFT) {
+                sink_.click(event.button.x * kTwipsPerPixel, event.button.y * kTwipsPerPixel);
+            }
+            break;
+        case SDL_KEYUP:
+            sink_.keyUp(virtualKeyCode(event.key.keysym.sym), modifierMask(event.key.keysym.mod));
+            break;
+        default:
+            break;
+    }
+}

@@ -1,0 +1,41 @@
+#pragma once
+#include <cstdint>
+
+#include "platform/clock.h"
+#include "platform/event_sink.h"
+#include "sdl_window.h"
+#include "stage/stage.h"
+#include "stage_renderer.h"
+#include "tooltip_tracker.h"
+
+union SDL_Event;
+
+// The desktop's event loop. It sleeps in SDL until the next timer tick or tooltip is due or an
+// event arrives, hands clicks, key releases and the close to the window, and draws only when the
+// stage changed, the window was exposed or asked to repaint, or the tooltip came or went: an idle
+// show uses no processor time.
+class SdlEventLoop {
+public:
+    SdlEventLoop(EventSink& sink, const Stage& stage, SdlWindow& window, StageRenderer& renderer,
+                 const Clock& clock);
+
+    // Draws the stage at once if the window is shown (the first frame).
+    void drawNow();
+    // Runs until the show has ended.
+    void run();
+
+private:
+    void handle(const SDL_Event& event);
+    void redrawIfNeeded();
+    // Milliseconds until the next timer tick or tooltip change, or -1 for none.
+    int waitLimitMs() const;
+
+    EventSink& sink_;
+    const Stage& stage_;
+    SdlWindow& window_;
+    StageRenderer& renderer_;
+    const Clock& clock_;
+    TooltipTracker tooltip_;
+    uint64_t drawnChanges_ = 0;
+    bool mustRedraw_ = true;
+};

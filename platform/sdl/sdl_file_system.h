@@ -1,0 +1,15 @@
+#pragma once
+#include "platform/file_system.h"
+
+// The real file system; the program's folder is the folder of the running executable.
+class SdlFileSystem : public FileSystem {
+public:
+    SdlFileSystem();
+
+    std::string programFolder() const override { return folder_; }
+    bool fileExists(const std::string& path) const override;
+    char separator() const override;
+
+private:
+    std::string folder_;
+};

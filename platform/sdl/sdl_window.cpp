@@ -1,0 +1,148 @@
+#include "sdl_window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "assets/embedded_assets.h"
+
+namespace {
+// How long a window manager gets to answer a change of frame or state.
+constexpr Uint64 kWindowManagerWaitMs = 100;
+}  // namespace
+
+SdlWindow::SdlWindow(PixelSize client) {
+    window_ = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, client.width,
+                               client.height, SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) {
+        throw std::runtime_error(std::string("cannot create the window: ") + SDL_GetError());
+    }
+    busyCursor_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_WAIT);
+    arrowCursor_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+    setIcon();
+}
+
+SdlWindow::~SdlWindow() {
+    SDL_DestroyWindow(window_);
+    SDL_FreeCursor(busyCursor_);
+    SDL_FreeCursor(arrowCursor_);
+}
+
+void SdlWindow::setIcon() {
+    const EmbeddedAsset* icon = findEmbeddedAsset("window_icon.bmp");
+    if (!icon) return;
+    SDL_Surface* surface =
+        SDL_LoadBMP_RW(SDL_RWFromConstMem(icon->data, static_cast<int>(icon->size)), 1);
+    if (!surface) return;
+    SDL_SetWindowIcon(window_, surface);
+    SDL_FreeSurface(surface);
+}
+
+SdlWindow::Frame SdlWindow::reportedFrame() const {
+    Frame f;
+    if (SDL_GetWindowBordersSize(window_, &f.top, &f.left, &f.bottom, &f.right) != 0) return {};
+    return f;
+}
+
+// A borderless window has no frame, whatever was reported last. A hidden window that has just
+// been given its frame back has not been told its size yet; the one seen before stands in.
+SdlWindow::Frame SdlWindow::frame() const {
+    if (!decorated()) return {};
+    const Frame reported = reportedFrame();
+    if (!reported.empty()) lastFrame_ = reported;
+    return reported.empty() && !visible() ? lastFrame_ : reported;
+}
+
+PixelRect SdlWindow::outerRect() const {
+    if (pending_) return *pending_;
+    int x = 0, y = 0, w = 0, h = 0;
+    SDL_GetWindowPosition(window_, &x, &y);
+    SDL_GetWindowSize(window_, &w, &h);
+    const Frame f = frame();
+    return {x - f.left, y - f.top, w + f.left + f.right, h + f.top + f.bottom};
+}
+
+void SdlWindow::setOuterRect(const PixelRect& rect) {
+    const PixelRect current = outerRect();
+    const bool moved = rect.x != current.x || rect.y != current.y;
+    if (!visible() && (moved || pending_)) {
+        pending_ = rect;
+        return;
+    }
+    place(rect);
+}
+
+void SdlWindow::place(const PixelRect& outer) {
+    const Frame f = frame();
+    SDL_SetWindowSize(window_, std::max(1, outer.width - f.left - f.right),
+                      std::max(1, outer.height - f.top - f.bottom));
+    SDL_SetWindowPosition(window_, outer.x + f.left, outer.y + f.top);
+}
+
+// The window manager has answered once the frame it reports matches the decoration asked for.
+// Without a window manager the frame stays empty, and a decorated window waits the full time.
+template <typename Answered>
+void SdlWindow::waitForWindowManager(Answered answered) const {
+    if (!visible()) return;
+    const Uint64 until = SDL_GetTicks64() + kWindowManagerWaitMs;
+    while (!answered() && SDL_GetTicks64() < until) {
+        SDL_PumpEvents();
+        SDL_Delay(5);
+    }
+}
+
+void SdlWindow::setDecorated(bool decorated) {
+    SDL_SetWindowBordered(window_, decorated ? SDL_TRUE : SDL_FALSE);
+    waitForWindowManager([this] { return reportedFrame().empty() != this->decorated(); });
+}
+
+bool SdlWindow::decorated() const {
+    return (SDL_GetWindowFlags(window_) & SDL_WINDOW_BORDERLESS) == 0;
+}
+
+bool SdlWindow::maximized() const {
+    return (SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED) != 0;
+}
+
+void SdlWindow::setNormalState() {
+    auto normal = [this] {
+        return (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)) == 0;
+    };
+    if (normal()) return;
+    SDL_RestoreWindow(window_);
+    waitForWindowManager(normal);
+}
+
+void SdlWindow::setVisible(bool visible) {
+    if (!visible) {
+        SDL_HideWindow(window_);
+        return;
+    }
+    SDL_ShowWindow(window_);
+    if (!pending_) return;
+    waitForWindowManager([this] { return reportedFrame().empty() != decorated(); });
+    const PixelRect outer = *pending_;
+    pending_.reset();
+    place(outer);
+}
+
+bool SdlWindow::visible() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_SHOWN) != 0; }
+
+void SdlWindow::setTitle(const std::string& title) { SDL_SetWindowTitle(window_, title.c_str()); }
+
+void SdlWindow::setBusyPointer(bool busy) { SDL_SetCursor(busy ? busyCursor_ : arrowCursor_); }
+
+PixelSize SdlWindow::screenSize() const {
+    SDL_Rect bounds{};
+    if (SDL_GetDisplayBounds(0, &bounds) != 0) {
+        throw std::runtime_error(std::string("cannot read the screen size: ") + SDL_GetError());
+    }
+    return {bounds.w, bounds.h};
+}
+
+bool SdlWindow::takeRepaintRequest() {
+    const bool requested = repaintRequested_;
+    repaintRequested_ = false;
+    return requested;
+}

@@ -1,0 +1,62 @@
+#pragma once
+#include <optional>
+
+#include "platform/native_window.h"
+
+struct SDL_Window;
+struct SDL_Cursor;
+
+// The show's one top-level window on SDL2. SDL places and sizes the client area; the outer
+// rectangle adds the frame that the window manager reports (none without a window manager, and
+// none while the window is borderless).
+//
+// A window manager tells about a changed frame only while the window is shown. So a hidden
+// window is sized with the frame last seen, and moved only once it is shown again and the window
+// manager has answered: moved earlier, SDL places it off by the old frame.
+class SdlWindow : public NativeWindow {
+public:
+    // Creates the window hidden and centred on the primary screen, with this client size in
+    // logical pixels. Throws if SDL cannot create it.
+    explicit SdlWindow(PixelSize client);
+    ~SdlWindow() override;
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    PixelRect outerRect() const override;
+    void setOuterRect(const PixelRect& rect) override;
+    void setDecorated(bool decorated) override;
+    bool decorated() const override;
+    bool maximized() const override;
+    void setNormalState() override;
+    void setVisible(bool visible) override;
+    bool visible() const override;
+    void setTitle(const std::string& title) override;
+    void setBusyPointer(bool busy) override;
+    PixelSize screenSize() const override;
+    void repaint() override { repaintRequested_ = true; }
+
+    SDL_Window* handle() const { return window_; }
+    // True once after repaint() was called.
+    bool takeRepaintRequest();
+
+private:
+    struct Frame {
+        int top = 0, left = 0, bottom = 0, right = 0;
+        bool empty() const { return top == 0 && left == 0 && bottom == 0 && right == 0; }
+    };
+    Frame reportedFrame() const;
+    Frame frame() const;
+    void place(const PixelRect& outer);
+    template <typename Answered>
+    void waitForWindowManager(Answered answered) const;
+    void setIcon();
+
+    SDL_Window* window_ = nullptr;
+    SDL_Cursor* busyCursor_ = nullptr;
+    SDL_Cursor* arrowCursor_ = nullptr;
+    bool repaintRequested_ = false;
+    // The last frame reported for the decorated window.
+    mutable Frame lastFrame_;
+    // The outer rectangle that the hidden window takes when it is shown.
+    std::optional<PixelRect> pending_;
+};

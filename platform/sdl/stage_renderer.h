@@ -1,0 +1,65 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <ostream>
+#include <string>
+
+#include "picture_store.h"
+#include "platform/text_measurer.h"
+#include "stage/label.h"
+#include "stage/stage.h"
+#include "tooltip_tracker.h"
+#include "ttf_text_measurer.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Window;
+
+// Draws the stage into the window with SDL's software renderer: the background colour, then the
+// visible elements from the bottom of the drawing order to the top, then the tooltip. Twips
+// become logical pixels at 15 to one, scaled up to the drawable's pixels on high-DPI screens.
+class StageRenderer {
+public:
+    // Throws if SDL cannot make a renderer for the window.
+    StageRenderer(SDL_Window* window, const Stage& stage, const TtfFonts& fonts,
+                  std::ostream& errors);
+    ~StageRenderer();
+    StageRenderer(const StageRenderer&) = delete;
+    StageRenderer& operator=(const StageRenderer&) = delete;
+
+    // Draws everything and presents it.
+    void draw(const TooltipTracker& tooltip);
+    // Starts decoding the pictures that the first frames did not need.
+    void decodeRestInBackground() { pictures_->decodeRestInBackground(); }
+
+private:
+    // A rendered run of text, kept until its text, colour or font changes.
+    struct TextImage {
+        std::string text;
+        Rgb color = 0;
+        FontSpec font;
+        SDL_Texture* texture = nullptr;
+        int width = 0;
+        int height = 0;
+    };
+
+    int pixels(double twips) const;
+    void setColor(Rgb color);
+    void drawPicture(const PictureBox& box);
+    void drawLabel(const Label& label);
+    void drawLine(const Line& line);
+    void drawTooltip(const TooltipTracker& tooltip);
+    // The text rendered in the font at the current scale; nullptr for empty text.
+    const TextImage* textImage(TextImage& cache, const std::string& text, const FontSpec& font,
+                               Rgb color);
+
+    SDL_Window* window_;
+    const Stage& stage_;
+    const TtfFonts& fonts_;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<PictureStore> pictures_;
+    std::map<const Label*, TextImage> labelTexts_;
+    TextImage tooltipText_;
+    // Drawable pixels per logical pixel.
+    double scale_ = 1;
+};
