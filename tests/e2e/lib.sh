@@ -17,6 +17,8 @@
 #                                      on r, g, b (0 to 1), e.g. 'b>0.6&&r<0.3'
 #   e2e_wait_exit PID [SECONDS]        wait for a process started by this script; its exit status
 #   e2e_fail MESSAGE                   say what failed and exit 1
+#
+# Tests keep their work folder (screenshots included) when E2E_KEEP is set or they fail.
 
 E2E_DIR="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 E2E_SOUND_SOURCE="$E2E_DIR/../../Sound"
