@@ -114,6 +114,7 @@ private:
     };
     void bindClicks();
     void bindTimers();
+    void PlaceButtonRow();
     void ZoomToggle(PictureBox& picture);
     // The cue timeline's whole-second position, read back from LabelTimePlay's caption.
     int16_t TimePlaySeconds() const;

@@ -86,6 +86,12 @@ void frmMain::LayOutStartScreen() {
     Image1.setLeft(w / 2 - Image1.width() / 2);
     Label1.setTop(7200);
     Label1.setLeft(w / 2 - Label1.width() / 2);
+    PlaceButtonRow();
+}
+
+// The buttons in one row at the top, placed from the start label's Left: auto-play, a gap,
+// Back, Replay right after Back, and Next overlapping the end of Replay.
+void frmMain::PlaceButtonRow() {
     ImageBack.setLeft(Label1.left() - 1540);
     ImageReplay.setLeft(ImageBack.left() + 690);
     ImageNext.setLeft(ImageBack.left() + 960);

@@ -48,14 +48,7 @@ void frmMain::Label1_Click() {
             Label1.setCaption(" ");
             Label1.setTop(30);
             Label1.setLeft(w - (Label1.width() + 120));
-            ImageBack.setLeft(Label1.left() - 1540);
-            ImageReplay.setLeft(ImageBack.left() + 690);
-            ImageNext.setLeft(ImageBack.left() + 960);
-            ImageAutoPlay.setLeft(ImageBack.left() - 840);
-            ImageBack.setTop(120);
-            ImageReplay.setTop(ImageBack.top());
-            ImageNext.setTop(ImageBack.top());
-            ImageAutoPlay.setTop(ImageBack.top());
+            PlaceButtonRow();
         } else if (slide == kClosingSlide) {
             Label5.setVisible(true);
             LabelExit.setVisible(false);

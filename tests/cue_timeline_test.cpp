@@ -5,6 +5,15 @@
 
 namespace {
 
+// Makes the start music missing, or present but unplayable.
+void withoutPlayableMusic(SimShow& show, bool broken) {
+    if (broken) {
+        show.addBrokenSound("Music.mp3");
+    } else {
+        show.removeSound("Music.mp3");
+    }
+}
+
 // Puts the narration at a position and runs one cue tick, as Timer1 would.
 void tickAt(SimShow& show, double seconds) {
     show.player.seek(seconds);
@@ -167,11 +176,7 @@ TEST(StartScreen, MusicThatEndsUnattendedEndsTheProgram) {
 TEST(StartScreen, MissingOrUnplayableMusicGoesOnToSlideZeroWithAutoPlay) {
     for (bool broken : {false, true}) {
         SimShow show;
-        if (broken) {
-            show.addBrokenSound("Music.mp3");
-        } else {
-            show.removeSound("Music.mp3");
-        }
+        withoutPlayableMusic(show, broken);
         frmMain& f = show.launch();
         show.advanceTo(8000);
         EXPECT_FALSE(f.ended()) << (broken ? "unplayable" : "missing");
@@ -187,11 +192,7 @@ TEST(StartScreen, MissingOrUnplayableMusicGoesOnToSlideZeroWithAutoPlay) {
 TEST(StartScreen, WithoutMusicAndAutoPlayOffItWaitsForTheViewer) {
     for (bool broken : {false, true}) {
         SimShow show;
-        if (broken) {
-            show.addBrokenSound("Music.mp3");
-        } else {
-            show.removeSound("Music.mp3");
-        }
+        withoutPlayableMusic(show, broken);
         frmMain& f = show.launch();
         show.advanceTo(6000);
         show.key(VK_SHIFT);
