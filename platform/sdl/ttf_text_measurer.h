@@ -16,7 +16,7 @@ public:
     TtfFonts& operator=(const TtfFonts&) = delete;
 
     PixelSize measure(const FontSpec& font, const std::string& text) const override;
-    // The opened font for a spec; throws if it cannot be opened.
+    // The opened font for a label's font; throws if it cannot be opened.
     TTF_Font* open(const FontSpec& font) const;
 
 private:

@@ -10,16 +10,16 @@ using namespace palette;
 
 namespace {
 
-struct ColumnSpec {
+struct ColumnShare {
     const char* heading;
     double share;  // fraction of the table width
     Align align;
 };
 
-std::vector<TableColumn> scaleColumns(std::initializer_list<ColumnSpec> specs, double width) {
+std::vector<TableColumn> scaleColumns(std::initializer_list<ColumnShare> shares, double width) {
     std::vector<TableColumn> columns;
-    for (const ColumnSpec& spec : specs)
-        columns.push_back({spec.heading, std::floor(spec.share * width), spec.align});
+    for (const ColumnShare& c : shares)
+        columns.push_back({c.heading, std::floor(c.share * width), c.align});
     return columns;
 }
 
