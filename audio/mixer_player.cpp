@@ -13,9 +13,76 @@
 #include <unistd.h>
 #endif
 
+// The SDL2_mixer functions the player uses. The library is loaded when the sound device is first
+// opened rather than when the program starts: with the decoders it depends on it took 5 to 7 ms
+// to load, which the splash's first frame need not wait for.
+struct MixerFunctions {
+    decltype(&Mix_OpenAudio) OpenAudio;
+    decltype(&Mix_CloseAudio) CloseAudio;
+    decltype(&Mix_Init) Init;
+    decltype(&Mix_Quit) Quit;
+    decltype(&Mix_LoadMUS) LoadMUS;
+    decltype(&Mix_FreeMusic) FreeMusic;
+    decltype(&Mix_PlayMusic) PlayMusic;
+    decltype(&Mix_HaltMusic) HaltMusic;
+    decltype(&Mix_PauseMusic) PauseMusic;
+    decltype(&Mix_ResumeMusic) ResumeMusic;
+    decltype(&Mix_PausedMusic) PausedMusic;
+    decltype(&Mix_PlayingMusic) PlayingMusic;
+    decltype(&Mix_GetMusicPosition) GetMusicPosition;
+    decltype(&Mix_VolumeMusic) VolumeMusic;
+};
+
 namespace {
 // A power of two: other chunk sizes made the silent output run at about half speed.
 constexpr int kChunkSize = 2048;
+
+#if defined(_WIN32)
+const char* const kMixerLibraries[] = {"SDL2_mixer.dll"};
+#elif defined(__APPLE__)
+const char* const kMixerLibraries[] = {"libSDL2_mixer-2.0.0.dylib",
+                                       "SDL2_mixer.framework/SDL2_mixer"};
+#else
+const char* const kMixerLibraries[] = {"libSDL2_mixer-2.0.so.0"};
+#endif
+
+template <typename Function>
+bool resolve(void* library, const char* name, Function& function) {
+    function = reinterpret_cast<Function>(SDL_LoadFunction(library, name));
+    return function != nullptr;
+}
+
+MixerFunctions loadMixerLibrary() {
+    void* library = nullptr;
+    for (const char* name : kMixerLibraries) {
+        library = SDL_LoadObject(name);
+        if (library) break;
+    }
+    MixerFunctions f{};
+    const bool complete =
+        library && resolve(library, "Mix_OpenAudio", f.OpenAudio) &&
+        resolve(library, "Mix_CloseAudio", f.CloseAudio) && resolve(library, "Mix_Init", f.Init) &&
+        resolve(library, "Mix_Quit", f.Quit) && resolve(library, "Mix_LoadMUS", f.LoadMUS) &&
+        resolve(library, "Mix_FreeMusic", f.FreeMusic) &&
+        resolve(library, "Mix_PlayMusic", f.PlayMusic) &&
+        resolve(library, "Mix_HaltMusic", f.HaltMusic) &&
+        resolve(library, "Mix_PauseMusic", f.PauseMusic) &&
+        resolve(library, "Mix_ResumeMusic", f.ResumeMusic) &&
+        resolve(library, "Mix_PausedMusic", f.PausedMusic) &&
+        resolve(library, "Mix_PlayingMusic", f.PlayingMusic) &&
+        resolve(library, "Mix_GetMusicPosition", f.GetMusicPosition) &&
+        resolve(library, "Mix_VolumeMusic", f.VolumeMusic);
+    if (!complete) {
+        throw std::runtime_error(std::string("cannot load SDL2_mixer: ") + SDL_GetError());
+    }
+    return f;
+}
+
+// Loaded once; the library stays loaded until the process ends. Throws if it cannot be loaded.
+const MixerFunctions& mixerLibrary() {
+    static const MixerFunctions functions = loadMixerLibrary();
+    return functions;
+}
 
 // While alive, the process's standard error goes nowhere. The MP3 decoder writes several lines
 // of notes there for every file it cannot read, and the sound system as many when there is no
@@ -45,25 +112,25 @@ private:
 #endif
 };
 
-Mix_Music* loadQuietly(const std::string& path) {
+Mix_Music* loadQuietly(const MixerFunctions& mix, const std::string& path) {
     QuietStandardError quiet;
-    return Mix_LoadMUS(path.c_str());
+    return mix.LoadMUS(path.c_str());
 }
 }  // namespace
 
 MixerPlayer::~MixerPlayer() {
     if (!open_) return;
-    Mix_HaltMusic();
-    if (music_) Mix_FreeMusic(music_);
-    Mix_CloseAudio();
-    Mix_Quit();
+    mix_->HaltMusic();
+    if (music_) mix_->FreeMusic(music_);
+    mix_->CloseAudio();
+    mix_->Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 // Starts the audio subsystem and opens the mixer on the current audio driver.
 bool MixerPlayer::openDevice() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, kChunkSize) != 0) {
+    if (mix_->OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, kChunkSize) != 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
@@ -72,6 +139,7 @@ bool MixerPlayer::openDevice() {
 
 void MixerPlayer::open() {
     if (open_) return;
+    mix_ = &mixerLibrary();
     bool opened = false;
     {
         QuietStandardError quiet;
@@ -87,7 +155,7 @@ void MixerPlayer::open() {
         errors_ << "presentation: no sound device (" << reason << "): playing silently"
                 << std::endl;
     }
-    Mix_Init(MIX_INIT_MP3);
+    mix_->Init(MIX_INIT_MP3);
     open_ = true;
     applyVolume();
 }
@@ -97,43 +165,43 @@ void MixerPlayer::open() {
 void MixerPlayer::setURL(const std::string& path) {
     open();
     url_ = path;
-    Mix_HaltMusic();
+    mix_->HaltMusic();
     if (music_) {
-        Mix_FreeMusic(music_);
+        mix_->FreeMusic(music_);
         music_ = nullptr;
     }
-    music_ = loadQuietly(path);
+    music_ = loadQuietly(*mix_, path);
     if (!music_) {
         reportUnplayable(path, Mix_GetError());
         return;
     }
-    if (Mix_PlayMusic(music_, 1) != 0) reportUnplayable(path, Mix_GetError());
+    if (mix_->PlayMusic(music_, 1) != 0) reportUnplayable(path, Mix_GetError());
 }
 
 // Resumes a paused item where it was held; starts a stopped or finished one again.
 void MixerPlayer::play() {
     if (!music_) return;
-    if (Mix_PlayingMusic()) {
-        if (Mix_PausedMusic()) Mix_ResumeMusic();
+    if (mix_->PlayingMusic()) {
+        if (mix_->PausedMusic()) mix_->ResumeMusic();
         return;
     }
-    Mix_PlayMusic(music_, 1);
+    mix_->PlayMusic(music_, 1);
 }
 
 void MixerPlayer::pause() {
-    if (music_ && Mix_PlayingMusic()) Mix_PauseMusic();
+    if (music_ && mix_->PlayingMusic()) mix_->PauseMusic();
 }
 
 void MixerPlayer::stop() {
-    if (open_) Mix_HaltMusic();
+    if (open_) mix_->HaltMusic();
 }
 
 // The mixer keeps reporting the last position after an item has ended or was halted, so the
 // position counts only while the item is still playing (or paused, which counts as playing).
 double MixerPlayer::currentPosition() {
     if (!music_) return 0;
-    const double position = Mix_GetMusicPosition(music_);
-    if (!Mix_PlayingMusic() || position < 0) return 0;
+    const double position = mix_->GetMusicPosition(music_);
+    if (!mix_->PlayingMusic() || position < 0) return 0;
     return position;
 }
 
@@ -143,7 +211,7 @@ void MixerPlayer::setVolume(int volume) {
 }
 
 void MixerPlayer::applyVolume() const {
-    Mix_VolumeMusic(static_cast<int>(std::lround(volume_ * MIX_MAX_VOLUME / 100.0)));
+    mix_->VolumeMusic(static_cast<int>(std::lround(volume_ * MIX_MAX_VOLUME / 100.0)));
 }
 
 void MixerPlayer::reportUnplayable(const std::string& path, const char* why) {

@@ -6,6 +6,7 @@
 #include "platform/media_player.h"
 
 typedef struct _Mix_Music Mix_Music;
+struct MixerFunctions;
 
 // The narration and music player on SDL2_mixer. The sound device is opened on first use (or
 // earlier by open()); without a usable device the player falls back to SDL's silent "dummy"
@@ -19,8 +20,8 @@ public:
     MixerPlayer(const MixerPlayer&) = delete;
     MixerPlayer& operator=(const MixerPlayer&) = delete;
 
-    // Opens the sound device now, so that the first file starts without delay. Throws if not even
-    // the silent output can be opened.
+    // Loads SDL2_mixer and opens the sound device now, so that the first file starts without
+    // delay. Throws if the library cannot be loaded or not even the silent output can be opened.
     void open();
 
     void setURL(const std::string& path) override;
@@ -38,6 +39,7 @@ private:
     void reportUnplayable(const std::string& path, const char* why);
 
     std::ostream& errors_;
+    const MixerFunctions* mix_ = nullptr;  // SDL2_mixer, once the device has been opened
     bool open_ = false;
     Mix_Music* music_ = nullptr;
     std::string url_;

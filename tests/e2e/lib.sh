@@ -55,11 +55,13 @@ e2e_stop_xvfb() {
   fi
 }
 
-# Xvfb picks a free display itself and writes its number to the descriptor it is given.
+# Xvfb picks a free display itself and writes its number to the descriptor it is given. Without
+# -noreset the server resets when its last client leaves, as the readiness check below does, and
+# refuses a program that connects during the reset (seen under load, with tests run in parallel).
 e2e_start_xvfb() {
   local screen=${1:-1366x768} numberFile
   numberFile=$(mktemp)
-  Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$numberFile" 2>/dev/null &
+  Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp -noreset 3>"$numberFile" 2>/dev/null &
   E2E_XVFB_PID=$!
   e2e_at_exit e2e_stop_xvfb
   local tries

@@ -1,0 +1,144 @@
+// A measuring probe for tools/bench, loaded into the program with LD_PRELOAD. It wraps a few
+// SDL calls, and the SDL2_mixer functions the program looks up, and appends one line per event
+// to the file named by BENCH_PROBE_LOG, with the wall-clock time in microseconds, so that the
+// program itself needs no measuring code:
+//
+//   present TIME PICTURES   a frame was presented; PICTURES identifies the pictures drawn in it
+//   image START END         a picture was decoded (IMG_Load_RW called and returned)
+//   position TIME           the narration's position was read (once per cue tick)
+//   load TIME PATH          a sound file was loaded
+//   hwm KILOBYTES           peak resident memory, written as the process ends
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_mixer.h>
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdarg>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+
+namespace {
+
+int logFile = -1;
+
+// Textures at least this wide and high are pictures; text and buttons are smaller.
+constexpr int kPictureMinSide = 64;
+
+// A signature of the picture textures copied since the last present (drawing thread only).
+std::uint64_t frameSignature = 0;
+
+long long nowMicroseconds() {
+    timespec t{};
+    clock_gettime(CLOCK_REALTIME, &t);
+    return static_cast<long long>(t.tv_sec) * 1000000 + t.tv_nsec / 1000;
+}
+
+// One write per line: lines from different threads never interleave in an O_APPEND file.
+__attribute__((format(printf, 1, 2))) void logLine(const char* format, ...) {
+    if (logFile < 0) return;
+    char text[4200];
+    va_list arguments;
+    va_start(arguments, format);
+    const int length = vsnprintf(text, sizeof text, format, arguments);
+    va_end(arguments);
+    if (length <= 0) return;
+    const size_t size = std::min(static_cast<size_t>(length), sizeof text - 1);
+    if (write(logFile, text, size) < 0) return;
+}
+
+template <typename Function>
+Function next(const char* name) {
+    return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
+}
+
+__attribute__((constructor)) void openLog() {
+    const char* path = getenv("BENCH_PROBE_LOG");
+    if (path) logFile = open(path, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+}
+
+__attribute__((destructor)) void writePeakMemory() {
+    FILE* status = fopen("/proc/self/status", "r");
+    if (!status) return;
+    char line[256];
+    while (fgets(line, sizeof line, status)) {
+        long kilobytes = 0;
+        if (sscanf(line, "VmHWM: %ld kB", &kilobytes) == 1) {
+            logLine("hwm %ld\n", kilobytes);
+        }
+    }
+    fclose(status);
+}
+
+using MusicPosition = double (*)(Mix_Music*);
+using LoadMusic = Mix_Music* (*)(const char*);
+std::atomic<MusicPosition> realMusicPosition{nullptr};
+std::atomic<LoadMusic> realLoadMusic{nullptr};
+
+double probeMusicPosition(Mix_Music* music) {
+    logLine("position %lld\n", nowMicroseconds());
+    return realMusicPosition.load()(music);
+}
+
+Mix_Music* probeLoadMusic(const char* file) {
+    logLine("load %lld %s\n", nowMicroseconds(), file ? file : "");
+    return realLoadMusic.load()(file);
+}
+
+}  // namespace
+
+extern "C" {
+
+int SDL_RenderCopy(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect* source,
+                   const SDL_Rect* target) {
+    static const auto real = next<decltype(&SDL_RenderCopy)>("SDL_RenderCopy");
+    static const auto query = next<decltype(&SDL_QueryTexture)>("SDL_QueryTexture");
+    int width = 0, height = 0;
+    if (texture && query(texture, nullptr, nullptr, &width, &height) == 0 &&
+        width >= kPictureMinSide && height >= kPictureMinSide) {
+        frameSignature =
+            frameSignature * 1099511628211ULL + reinterpret_cast<std::uintptr_t>(texture);
+    }
+    return real(renderer, texture, source, target);
+}
+
+void SDL_RenderPresent(SDL_Renderer* renderer) {
+    static const auto real = next<decltype(&SDL_RenderPresent)>("SDL_RenderPresent");
+    real(renderer);
+    logLine("present %lld %llx\n", nowMicroseconds(),
+            static_cast<unsigned long long>(frameSignature));
+    frameSignature = 0;
+}
+
+SDL_Surface* IMG_Load_RW(SDL_RWops* source, int freeSource) {
+    static const auto real = next<decltype(&IMG_Load_RW)>("IMG_Load_RW");
+    const long long start = nowMicroseconds();
+    SDL_Surface* surface = real(source, freeSource);
+    logLine("image %lld %lld\n", start, nowMicroseconds());
+    return surface;
+}
+
+// The program loads SDL2_mixer at run time and looks its functions up with SDL_LoadFunction;
+// the probe hands out its own wrappers for the two it times.
+void* SDL_LoadFunction(void* library, const char* name) {
+    static const auto real = next<decltype(&SDL_LoadFunction)>("SDL_LoadFunction");
+    void* function = real(library, name);
+    if (!function || !name) return function;
+    if (std::strcmp(name, "Mix_GetMusicPosition") == 0) {
+        realMusicPosition = reinterpret_cast<MusicPosition>(function);
+        return reinterpret_cast<void*>(&probeMusicPosition);
+    }
+    if (std::strcmp(name, "Mix_LoadMUS") == 0) {
+        realLoadMusic = reinterpret_cast<LoadMusic>(function);
+        return reinterpret_cast<void*>(&probeLoadMusic);
+    }
+    return function;
+}
+
+}  // extern "C"
