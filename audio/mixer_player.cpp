@@ -36,6 +36,10 @@ struct MixerFunctions {
 namespace {
 // A power of two: other chunk sizes made the silent output run at about half speed.
 constexpr int kChunkSize = 2048;
+// The show's narration and music are 22.05 kHz mono; opening the output that way spares the
+// mixer from converting every sample while a narration plays.
+constexpr int kOutputRate = 22050;
+constexpr int kOutputChannels = 1;
 
 #if defined(_WIN32)
 const char* const kMixerLibraries[] = {"SDL2_mixer.dll"};
@@ -130,7 +134,7 @@ MixerPlayer::~MixerPlayer() {
 // Starts the audio subsystem and opens the mixer on the current audio driver.
 bool MixerPlayer::openDevice() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-    if (mix_->OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, kChunkSize) != 0) {
+    if (mix_->OpenAudio(kOutputRate, MIX_DEFAULT_FORMAT, kOutputChannels, kChunkSize) != 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }

@@ -21,7 +21,11 @@ public:
     std::string displayName() const;
 
     bool visible() const { return visible_; }
-    void setVisible(bool visible) { assign(visible_, visible); }
+    void setVisible(bool visible) {
+        if (visible_ == visible) return;
+        visible_ = visible;
+        changes_.mark();
+    }
     double left() const { return left_; }
     double top() const { return top_; }
     double width() const { return width_; }
@@ -35,11 +39,13 @@ public:
     virtual bool hitBy(double x, double y) const;
 
 protected:
+    // Sets a property; only a change to an element on show needs drawing (a hidden element is
+    // drawn afresh when it is shown).
     template <typename T>
     void assign(T& field, const T& value) {
         if (field == value) return;
         field = value;
-        changes_.mark();
+        if (visible_) changes_.mark();
     }
     void setSize(double width, double height) {
         assign(width_, width);
