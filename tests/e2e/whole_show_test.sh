@@ -95,7 +95,7 @@ expect_picture call_list_16.jpg 186 33 10
 # Auto-play on again: the show goes on by itself, through the wait clips, to the closing slide
 # in the splash's window, and ends when the thank-you narration is over.
 xdotool key shift
-expect_picture summary_table.jpg 271 0 60
+expect_picture summary_browser.jpg 271 0 60
 expect_geometry "$splash_geometry" 150
 expect_picture thank_you.jpg 88 56 10
 e2e_wait_exit "$pid" 30
