@@ -16,12 +16,15 @@ readonly MIN_GAP=0.15           # least silence before a timed sentence
 readonly BEAT=0.6               # music tempo: 100 beats per minute
 readonly MUSIC_RATE=44100       # sox's plucked string needs at least 44.1 kHz
 
-# Slide order of the show; Graphic is played on three slides.
-readonly NARRATIONS=(Title Main Spec Feature Sum Graphic Sum2 Bill Bill2 Ana Ana2
-  Tra Tra2 Extra Extraa Extrab Web Weba Webb Webc Webd Webe Thankyou)
+# Graphic is played on three slides; the wait chime after eleven.
 readonly GRAPHIC_PLAYS=3 WAIT_PLAYS=11
 
 here=$(cd "$(dirname "$0")" && pwd)
+
+# One narration for every text in texts/, named after it.
+NARRATIONS=()
+for text in "$here"/texts/*.txt; do NARRATIONS+=("$(basename "$text" .txt)"); done
+readonly NARRATIONS
 
 die() { echo "make_sound: $*" >&2; exit 1; }
 

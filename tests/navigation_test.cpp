@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/slide_table.h"
 #include "platform/key_codes.h"
 #include "show_steps.h"
 
@@ -187,7 +188,7 @@ TEST(AutoPlay, SteppingDuringTheWaitClipNeverSkipsASlide) {
             SimShow show;
             show.addSound("Wait.mp3", 3);
             if (nextNarrationMissing) {
-                for (const char* name : {"Main.mp3", "Spec.mp3", "Feature.mp3"}) show.removeSound(name);
+                for (int slide = 1; slide <= 3; ++slide) show.removeSound(kSlides[slide].narration);
             }
             frmMain& f = show.launch();
             show.startShow();

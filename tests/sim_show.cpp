@@ -1,14 +1,14 @@
 #include "sim_show.h"
 
+#include "engine/slide_table.h"
+
 SoundLengths typicalSounds() {
-    SoundLengths sounds{{"Music.mp3", 50}, {"Wait.mp3", 2}, {"Title.mp3", 55},
-                        {"Feature.mp3", 95}};
-    for (const char* name :
-         {"Main.mp3", "Spec.mp3", "Sum.mp3", "Graphic.mp3", "Sum2.mp3", "Bill.mp3", "Bill2.mp3",
-          "Ana.mp3", "Ana2.mp3", "Tra.mp3", "Tra2.mp3", "Extra.mp3", "Extraa.mp3", "Extrab.mp3",
-          "Web.mp3", "Weba.mp3", "Webb.mp3", "Webc.mp3", "Webd.mp3", "Webe.mp3", "Thankyou.mp3"}) {
-        sounds[name] = 12;
-    }
+    SoundLengths sounds;
+    for (const SlideRow& slide : kSlides) sounds[slide.narration] = 12;
+    sounds["Title.mp3"] = 55;
+    sounds["Feature.mp3"] = 95;
+    sounds["Music.mp3"] = 50;
+    sounds["Wait.mp3"] = 2;
     return sounds;
 }
 

@@ -12,12 +12,6 @@
 // replays a particular run.
 namespace {
 
-const char* const kSoundFiles[] = {
-    "Music.mp3", "Wait.mp3",   "Title.mp3",  "Main.mp3",  "Spec.mp3",   "Feature.mp3",
-    "Sum.mp3",   "Graphic.mp3", "Sum2.mp3",  "Bill.mp3",  "Bill2.mp3",  "Ana.mp3",
-    "Ana2.mp3",  "Tra.mp3",    "Tra2.mp3",   "Extra.mp3", "Extraa.mp3", "Extrab.mp3",
-    "Web.mp3",   "Weba.mp3",   "Webb.mp3",   "Webc.mp3",  "Webd.mp3",   "Webe.mp3",
-    "Thankyou.mp3"};
 
 const int16_t kKeys[] = {VK_X,     VK_ESCAPE, VK_R, VK_RETURN, VK_LEFT, VK_RIGHT, VK_SPACE,
                          VK_SHIFT, VK_UP,     VK_DOWN, 65,     48,      112,      0};
@@ -44,7 +38,7 @@ std::string runSequence(uint32_t seed, int events) {
     SimShow::Options options;
     options.sounds = {};
     SimShow show(options);
-    for (const char* name : kSoundFiles) {
+    for (const auto& [name, typical] : typicalSounds()) {
         const int kind = rng() % 10;
         if (kind == 0) continue;  // missing
         if (kind == 1) {

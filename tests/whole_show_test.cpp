@@ -59,22 +59,23 @@ std::vector<std::string> fileNames(const std::vector<std::string>& paths) {
     return names;
 }
 
-// The files the player is given in a show that runs by itself from slide 0: each narration,
-// followed by the wait clip unless its slide goes straight on.
-const std::vector<std::string> kNarrationOrder = {
-    "Title.mp3", "Wait.mp3", "Main.mp3", "Wait.mp3", "Spec.mp3", "Wait.mp3", "Feature.mp3",
-    "Wait.mp3", "Sum.mp3", "Graphic.mp3", "Sum2.mp3", "Wait.mp3", "Bill.mp3", "Bill2.mp3",
-    "Wait.mp3", "Ana.mp3", "Graphic.mp3", "Ana2.mp3", "Wait.mp3", "Tra.mp3", "Graphic.mp3",
-    "Tra2.mp3", "Wait.mp3", "Extra.mp3", "Extraa.mp3", "Extrab.mp3", "Wait.mp3", "Web.mp3",
-    "Weba.mp3", "Webb.mp3", "Webc.mp3", "Webd.mp3", "Wait.mp3", "Webe.mp3", "Wait.mp3",
-    "Thankyou.mp3"};
-
 // Slides whose end goes straight on to the next slide, without the wait clip.
 bool goesStraightOn(int slide) {
     for (int s : {4, 5, 7, 9, 10, 12, 13, 15, 16, 18, 19, 20, 21}) {
         if (s == slide) return true;
     }
     return false;
+}
+
+// The files the player is given in a show that runs by itself from slide 0: each narration,
+// followed by the wait clip unless its slide goes straight on.
+std::vector<std::string> narrationOrder() {
+    std::vector<std::string> names;
+    for (int slide = 0; slide < kSlideCount; ++slide) {
+        names.push_back(kSlides[slide].narration);
+        if (slide < kClosingSlide && !goesStraightOn(slide)) names.push_back("Wait.mp3");
+    }
+    return names;
 }
 
 }  // namespace
@@ -108,7 +109,7 @@ TEST(WholeShow, AutoPlayRunsEverySlideOnceInOrderAndEndsAfterTheThankYou) {
     std::vector<std::string> names = fileNames(show.player.handedOver());
     ASSERT_EQ(names.front(), "Music.mp3");
     names.erase(names.begin());
-    EXPECT_EQ(names, kNarrationOrder);
+    EXPECT_EQ(names, narrationOrder());
     // The thank-you narration is 12 s; the first tick that finds it over ends the program.
     EXPECT_GE(show.now() - shown.back().at, 12000);
     EXPECT_LT(show.now() - shown.back().at, 12000 + 1950);

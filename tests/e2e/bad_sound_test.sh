@@ -12,8 +12,7 @@ source "$(dirname "$0")/lib.sh"
 
 program=$1
 pictures=$2
-work=$(mktemp -d)
-e2e_at_exit 'if ((E2E_STATUS == 0)) && [[ -z "${E2E_KEEP:-}" ]]; then rm -rf "$work"; else echo "kept: $work" >&2; fi'
+e2e_work_folder
 # Another user may have to read the show (see the unreadable file below).
 chmod 755 "$work"
 
@@ -131,12 +130,12 @@ for ((i = 0; i < 3; i++)); do cat "$E2E_TONE"; done >"$sound/Thankyou.mp3"
 rm "$sound/Music.mp3"
 rm "$sound/Title.mp3" && mkdir "$sound/Title.mp3"
 : >"$sound/Main.mp3"
-echo "This is a note, not a sound." >"$sound/Spec.mp3"
+echo "This is a note, not a sound." >"$sound/Sum2.mp3"
 make_random "$sound/Feature.mp3"
 make_wav "$sound/Sum.mp3"
 make_truncated "$sound/Bill.mp3"
 rm "$sound/Tra.mp3"
-bad=(Music.mp3 Title.mp3 Main.mp3 Spec.mp3 Feature.mp3 Sum.mp3 Bill.mp3 Tra.mp3)
+bad=(Music.mp3 Title.mp3 Main.mp3 Sum2.mp3 Feature.mp3 Sum.mp3 Bill.mp3 Tra.mp3)
 chmod -R a+rX "$show"
 if [[ -n "$unreadable" ]]; then
   chmod 000 "$sound/Ana.mp3"

@@ -3,6 +3,8 @@
 #
 #   e2e_at_exit COMMAND                run COMMAND (with eval) when the script exits, latest first;
 #                                      E2E_STATUS then holds the script's exit status
+#   e2e_work_folder                    make a new folder and set `work` to it; it is removed when
+#                                      the script exits, unless it failed or E2E_KEEP is set
 #   e2e_start_xvfb [WIDTHxHEIGHT]      start Xvfb on a free display and export DISPLAY; it stops
 #                                      when the script exits (default screen 1366x768)
 #   e2e_make_show DIR BINARY [SECONDS] copy the program into DIR with a Sound folder of short
@@ -17,8 +19,6 @@
 #                                      on r, g, b (0 to 1), e.g. 'b>0.6&&r<0.3'
 #   e2e_wait_exit PID [SECONDS]        wait for a process started by this script; its exit status
 #   e2e_fail MESSAGE                   say what failed and exit 1
-#
-# Tests keep their work folder (screenshots included) when E2E_KEEP is set or they fail.
 
 E2E_DIR="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 E2E_SOUND_SOURCE="$E2E_DIR/../../Sound"
@@ -45,6 +45,11 @@ e2e_at_exit() {
 e2e_fail() {
   echo "FAIL: $*" >&2
   exit 1
+}
+
+e2e_work_folder() {
+  work=$(mktemp -d)
+  e2e_at_exit 'if ((E2E_STATUS == 0)) && [[ -z "${E2E_KEEP:-}" ]]; then rm -rf "$work"; else echo "kept: $work" >&2; fi'
 }
 
 e2e_stop_xvfb() {

@@ -9,8 +9,7 @@ source "$(dirname "$0")/lib.sh"
 
 program=$1
 pictures=$2
-work=$(mktemp -d)
-e2e_at_exit 'if ((E2E_STATUS == 0)) && [[ -z "${E2E_KEEP:-}" ]]; then rm -rf "$work"; else echo "kept: $work" >&2; fi'
+e2e_work_folder
 
 e2e_start_xvfb 1366x768
 e2e_make_show "$work/show" "$program"
