@@ -50,9 +50,10 @@ void drawAutoplayOnIcon(cairo_t* cr, int width, int height) {
 
 void drawAutoplayOffIcon(cairo_t* cr, int width, int height) {
     fillRect(cr, {0, 0, double(width), double(height)}, kWhite);
+    // Hollow and grey reads as "off" beside the filled blue "on", yet stays easy to see.
     playTrianglePath(cr, width, height);
-    setColor(cr, kSilver);
-    cairo_set_line_width(cr, 2.5);
+    setColor(cr, kGrey);
+    cairo_set_line_width(cr, 3.5);
     cairo_stroke(cr);
 }
 
@@ -68,21 +69,25 @@ void drawNextIcon(cairo_t* cr, int width, int height) {
 
 void drawReplayIcon(cairo_t* cr, int width, int height) {
     fillRect(cr, {0, 0, double(width), double(height)}, kWhite);
+    // The ring fills the narrow element's width and uses the stroke of the arrow controls.
+    const double stroke = 3.5;
     const double cx = width / 2.0;
     const double cy = height / 2.0;
-    const double radius = width * 0.33;
-    // Open circle running clockwise from the top, ending in an arrowhead back at the top.
-    const double start = -M_PI / 2 + 0.55;
-    const double end = -M_PI / 2 + 2 * M_PI - 0.35;
+    const double radius = width / 2.0 - stroke / 2;
+    // Clockwise from the upper right round to the top, where the arrowhead points back into the
+    // gap.
+    const double start = -M_PI / 2 + 1.0;
+    const double headBase = -M_PI / 2 - 0.05;
     setColor(cr, kBlue);
-    cairo_set_line_width(cr, 2.2);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_width(cr, stroke);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
     cairo_new_sub_path(cr);
-    cairo_arc(cr, cx, cy, radius, start, end - 0.25);
+    cairo_arc(cr, cx, cy, radius, start, headBase + 2 * M_PI);
     cairo_stroke(cr);
-    const double tipX = cx + radius * std::cos(end);
-    const double tipY = cy + radius * std::sin(end);
-    drawArrowHead(cr, tipX + 0.8, tipY, end + M_PI / 2 - 0.15, 5.2, 3.4, kBlue);
+    const double baseX = cx + radius * std::cos(headBase);
+    const double baseY = cy + radius * std::sin(headBase);
+    const double headLength = 7;
+    drawArrowHead(cr, baseX + headLength, baseY, 0, headLength, 5, kBlue);
 }
 
 void drawWindowIcon(cairo_t* cr, int width, int height) {
