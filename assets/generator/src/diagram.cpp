@@ -35,13 +35,16 @@ const Rgb kWall = hexColor(0x8290A0);
 const Rgb kLine = hexColor(0x4A5868);
 
 void drawBuilding(cairo_t* cr) {
+    const double wall = 5;
     fillRect(cr, kBuilding, kWash);
     cairo_rectangle(cr, kBuilding.x, kBuilding.y, kBuilding.w, kBuilding.h);
     setColor(cr, kWall);
-    cairo_set_line_width(cr, 5);
+    cairo_set_line_width(cr, wall);
     cairo_stroke(cr);
-    const Rect roof{kBuilding.x - 10, kBuilding.y - 14, kBuilding.w + 20, 34};
+    // The name bar sits flush with the outer faces of the walls; only its top corners are round.
+    const Rect roof{kBuilding.x - wall / 2, kBuilding.y - 14, kBuilding.w + wall, 34};
     fillRounded(cr, roof, 4, kNavy);
+    fillRect(cr, {roof.x, roof.centerY(), roof.w, roof.h / 2}, kNavy);
     drawBadge(cr, roof.x + 14, roof.y + 6, 22);
     drawText(cr, "Harbour Street Office", roof.x + 46, centredBaseline(roof.centerY(), 15), 15,
              kWhite, true);
@@ -49,23 +52,28 @@ void drawBuilding(cairo_t* cr) {
 
 void drawNetwork(cairo_t* cr) {
     const Rect cloud{24, 66, 196, 112};
-    drawCloud(cr, cloud, kIce, hexColor(0x9DB6D3));
-    drawText(cr, "Public telephone", cloud.centerX() + 2, cloud.y + 62, 14, kNavy, true,
-             Align::Center);
-    drawText(cr, "network", cloud.centerX() + 2, cloud.y + 80, 14, kNavy, true, Align::Center);
-
-    // Incoming lines: two parallel wires from the network into the exchange.
+    // Two parallel wires drop out of the network and bend into the exchange's lowest card. They
+    // start inside the cloud, which is drawn over them, so they leave its outline cleanly.
+    const double wireGap = 8;
+    const double innerRadius = 10;
+    const double bendX = 120 + innerRadius;
+    const double bendY = 214 - innerRadius;
     setColor(cr, kLine);
     cairo_set_line_width(cr, 2.5);
     for (int wire = 0; wire < 2; ++wire) {
-        const double offset = wire * 7;
-        cairo_move_to(cr, 112 + offset, cloud.bottom() - 4);
-        cairo_line_to(cr, 112 + offset, kBusY - 8 + offset);
-        cairo_line_to(cr, kCabinet.x, kBusY - 8 + offset);
+        // Wire 0 runs on the outside of the bend.
+        const double radius = innerRadius + (1 - wire) * wireGap;
+        cairo_new_sub_path(cr);
+        cairo_move_to(cr, bendX - radius, cloud.centerY());
+        cairo_arc_negative(cr, bendX, bendY, radius, M_PI, M_PI / 2);
+        cairo_line_to(cr, kCabinet.x, bendY + radius);
     }
     cairo_stroke(cr);
-    drawText(cr, "Incoming telephone", 132, kBusY + 22, 12.5, kGrey);
-    drawText(cr, "lines", 132, kBusY + 38, 12.5, kGrey);
+    drawCloud(cr, cloud, kIce, hexColor(0x9DB6D3));
+    drawText(cr, "Telephone network", cloud.centerX() + 2, cloud.y + 68, 14, kNavy, true,
+             Align::Center);
+    drawText(cr, "Incoming telephone lines", bendX - innerRadius - wireGap - 4,
+             bendY + innerRadius + wireGap + 22, 12.5, kGrey);
 }
 
 void drawExchange(cairo_t* cr) {
@@ -120,8 +128,8 @@ void drawComputer(cairo_t* cr, bool callsOnScreen) {
     }
     drawKeyboard(cr, {kScreen.x + 8, kScreen.bottom() + 38, kScreen.w - 16, 16});
     const double labelX = kScreen.right() + 28;
-    drawText(cr, "Computer running", labelX, kScreen.y + 72, 14, kNavy, true);
-    drawText(cr, "Voxtally", labelX, kScreen.y + 90, 14, kNavy, true);
+    drawText(cr, "Computer running Voxtally", labelX, centredBaseline(kScreen.centerY(), 14), 14,
+             kNavy, true);
 }
 
 void drawLink(cairo_t* cr, bool lit) {
