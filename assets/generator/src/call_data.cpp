@@ -42,24 +42,32 @@ struct NumberChoice {
     double weight;
 };
 
+// A few customers and suppliers take most calls; a long tail of numbers is rung only now and then.
 const std::vector<NumberChoice>& numberBook() {
     static const std::vector<NumberChoice> book = {
         {{"555-0142", NumberKind::Local}, 14},
         {{"555-0187", NumberKind::Local}, 10},
         {{"555-0123", NumberKind::Local}, 7},
+        {{"070-555-0126", NumberKind::Mobile}, 7},
+        {{"031-555-0164", NumberKind::LongDistance}, 6},
         {{"555-0156", NumberKind::Local}, 6},
         {{"555-0110", NumberKind::Local}, 5},
-        {{"555-0199", NumberKind::Local}, 4},
-        {{"555-0131", NumberKind::Local}, 3},
-        {{"555-0168", NumberKind::Local}, 3},
-        {{"031-555-0164", NumberKind::LongDistance}, 6},
-        {{"042-555-0117", NumberKind::LongDistance}, 4},
-        {{"055-555-0148", NumberKind::LongDistance}, 3},
-        {{"070-555-0126", NumberKind::Mobile}, 7},
         {{"076-555-0183", NumberKind::Mobile}, 5},
-        {{"079-555-0139", NumberKind::Mobile}, 4},
-        {{"00-44-555-0172", NumberKind::International}, 2},
-        {{"00-61-555-0105", NumberKind::International}, 2},
+        {{"042-555-0117", NumberKind::LongDistance}, 4},
+        {{"00-44-555-0172", NumberKind::International}, 4},
+        {{"555-0199", NumberKind::Local}, 4},
+        {{"555-0131", NumberKind::Local}, 0.8},
+        {{"555-0168", NumberKind::Local}, 0.8},
+        {{"555-0104", NumberKind::Local}, 0.7},
+        {{"555-0177", NumberKind::Local}, 0.7},
+        {{"555-0115", NumberKind::Local}, 0.6},
+        {{"555-0192", NumberKind::Local}, 0.6},
+        {{"555-0149", NumberKind::Local}, 0.5},
+        {{"055-555-0148", NumberKind::LongDistance}, 0.6},
+        {{"063-555-0151", NumberKind::LongDistance}, 0.5},
+        {{"079-555-0139", NumberKind::Mobile}, 0.6},
+        {{"078-555-0160", NumberKind::Mobile}, 0.5},
+        {{"00-61-555-0105", NumberKind::International}, 0.3},
     };
     return book;
 }

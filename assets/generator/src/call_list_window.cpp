@@ -58,7 +58,7 @@ void drawCallList(cairo_t* cr, int width, int height, int rowCount) {
     }
     drawLine(cr, 0, 122.5, w, 122.5, kRule, 1);
 
-    drawText(cr, "Call list \u2013 Monday 9 March 2026", 16, 152, 17, kNavy, true);
+    drawText(cr, "Call list \u2013 " + longDate(0), 16, 152, 17, kNavy, true);
     const std::string status = "Receiving call records  \u00b7  COM1  9600 8N1";
     const double statusWidth = textWidth(cr, status, 12.5) + 38;
     const Rect pill{w - 16 - statusWidth, 134, statusWidth, 26};
@@ -75,7 +75,7 @@ void drawCallList(cairo_t* cr, int width, int height, int rowCount) {
     Totals shown;
     for (int i = 0; i < rowCount; ++i) {
         const Call& call = calls[i];
-        rows.push_back({numericDate(call.day), formatClockSeconds(call.startSecond),
+        rows.push_back({shortDate(call.day), formatClockSeconds(call.startSecond),
                         std::to_string(call.extension), call.number,
                         formatDuration(call.durationSeconds), formatMoney(call.costCents)});
         shown.add(call);

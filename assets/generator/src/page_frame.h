@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "formatting.h"
 #include "style.h"
 
 // Page templates: the printed report page, the drawn web-browser window and the Web Edition's
@@ -13,7 +14,8 @@ struct PageHeading {
     std::string title;
     std::string subtitle;
     std::string bandRight = "Harbour Street Office";
-    std::string footerCentre = "Printed Mon 16 Mar 2026 07:00";
+    // Printed by the weekly schedule on the Monday after the reported week.
+    std::string footerCentre = "Printed " + longDate(7) + " 07:00";
     std::string footerRight = "Page 1 of 1";
 };
 

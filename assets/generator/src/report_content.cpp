@@ -32,10 +32,10 @@ std::string wholeNumber(double value) {
 }
 
 std::string amount(double value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f", value);
-    return text;
+    return formatMoney(static_cast<int>(std::lround(value * 100)));
 }
+
+const std::string kCostAxisTitle = std::string("Cost (") + kCurrencySign + ")";
 
 ValueFormatter tickFormatter(int decimals) {
     return [decimals](double value) {
@@ -161,22 +161,20 @@ TableData numberAnalysisTable(const NumberAnalysis& analysis, double width) {
 }
 
 TableData dailyUsageTable(double width) {
-    static const char* const dayNames[] = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday"};
     TableData table;
-    table.columns = scaleColumns({{"Day", 0.15, Align::Left},
-                                  {"Date", 0.14, Align::Left},
-                                  {"Calls in", 0.12, Align::Right},
-                                  {"Calls out", 0.13, Align::Right},
-                                  {"Minutes", 0.12, Align::Right},
-                                  {"Cost", 0.13, Align::Right},
-                                  {"Busiest hour", 0.21, Align::Center}},
+    table.columns = scaleColumns({{"Date", 0.19, Align::Left},
+                                  {"Calls in", 0.14, Align::Right},
+                                  {"Calls out", 0.15, Align::Right},
+                                  {"Minutes", 0.14, Align::Right},
+                                  {"Cost", 0.15, Align::Right},
+                                  {"Busiest hour", 0.23, Align::Center}},
                                  width);
     int in = 0;
     int out = 0;
     int minutes = 0;
     int cents = 0;
     for (const DaySummary& day : dailyUsage()) {
-        table.rows.push_back({dayNames[day.day], numericDate(day.day), std::to_string(day.callsIn),
+        table.rows.push_back({shortDate(day.day), std::to_string(day.callsIn),
                               std::to_string(day.callsOut), std::to_string(day.minutes),
                               formatMoney(day.costCents), hourRange(day.busiestHour)});
         in += day.callsIn;
@@ -185,7 +183,6 @@ TableData dailyUsageTable(double width) {
         cents += day.costCents;
     }
     table.totals = {"Week",
-                    "9\u201313 Mar",
                     std::to_string(in),
                     std::to_string(out),
                     std::to_string(minutes),
@@ -202,7 +199,7 @@ ColumnChart summaryCostChart(const std::vector<ExtensionSummary>& rows) {
         cost.values.push_back(row.totals.costCents / 100.0);
     }
     chart.series.push_back(cost);
-    chart.valueAxisTitle = "Cost";
+    chart.valueAxisTitle = kCostAxisTitle;
     chart.categoryAxisTitle = "Extension";
     chart.formatValue = amount;
     chart.formatTick = tickFormatter(0);
@@ -228,7 +225,7 @@ ColumnChart dailyCallsChart() {
     ChartSeries out{"Calls out", kNavy, {}};
     for (const DaySummary& day : dailyUsage()) {
         chart.categories.push_back(shortDayName(day.day));
-        chart.subLabels.push_back(numericDate(day.day).substr(0, 5));
+        chart.subLabels.push_back(dayAndMonth(day.day));
         in.values.push_back(day.callsIn);
         out.values.push_back(day.callsOut);
     }
@@ -244,11 +241,11 @@ ColumnChart dailyCostChart() {
     ChartSeries cost{"Cost", kBlue, {}};
     for (const DaySummary& day : dailyUsage()) {
         chart.categories.push_back(shortDayName(day.day));
-        chart.subLabels.push_back(numericDate(day.day).substr(0, 5));
+        chart.subLabels.push_back(dayAndMonth(day.day));
         cost.values.push_back(day.costCents / 100.0);
     }
     chart.series.push_back(cost);
-    chart.valueAxisTitle = "Cost";
+    chart.valueAxisTitle = kCostAxisTitle;
     chart.formatValue = amount;
     chart.formatTick = tickFormatter(0);
     return chart;

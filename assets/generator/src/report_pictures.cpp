@@ -309,9 +309,9 @@ void drawDailyUsageTablePage(cairo_t* cr, int width, int height) {
     drawStatTile(cr, {content.x, tileTop, tileWidth, 80}, "Calls per day (average)",
                  std::to_string((calls + kDayCount / 2) / kDayCount), kTeal);
     drawStatTile(
-        cr, {content.x + tileWidth + 18, tileTop, tileWidth, 80}, "Busiest day",
-        shortDayName(busiest->day) + "  \u00b7  " + callCount(busiest->callsIn + busiest->callsOut),
-        kNavy);
+        cr, {content.x + tileWidth + 18, tileTop, tileWidth, 80},
+        "Busiest day (" + callCount(busiest->callsIn + busiest->callsOut) + ")",
+        shortDate(busiest->day), kNavy);
     drawStatTile(cr, {content.x + 2 * (tileWidth + 18), tileTop, tileWidth, 80},
                  "Cost per day (average)", formatMoney((cents + kDayCount / 2) / kDayCount), kBlue);
     drawText(cr,

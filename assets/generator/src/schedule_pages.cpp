@@ -18,6 +18,9 @@ using namespace palette;
 namespace {
 
 const std::string kMailDomain = "@harbourstreet.example";
+// Days after the reported week on which schedules run next.
+const int kNextMonday = 7;
+const int kNextFriday = 11;
 
 struct Schedule {
     const char* report;
@@ -25,7 +28,7 @@ struct Schedule {
     const char* repeats;
     const char* when;
     std::vector<std::string> recipients;
-    const char* nextRun;
+    std::string nextRun;
     bool active;
 };
 
@@ -36,21 +39,21 @@ std::vector<Schedule> schedules() {
          "Weekly",
          "Monday 07:00",
          {"accounts" + kMailDomain, "management" + kMailDomain},
-         "Mon 16 Mar 07:00",
+         shortDate(kNextMonday) + " 07:00",
          true},
         {"Daily usage statistics",
          "All extensions",
          "Daily",
          "Mon\u2013Fri 18:00",
          {"it-desk" + kMailDomain},
-         "Mon 16 Mar 18:00",
+         shortDate(kNextMonday) + " 18:00",
          true},
         {"Detailed call report",
          "Extensions 202\u2013204",
          "Weekly",
          "Friday 17:30",
          {"sales" + kMailDomain},
-         "Fri 20 Mar 17:30",
+         shortDate(kNextFriday) + " 17:30",
          true},
         {"Called-number analysis",
          "All extensions",
@@ -106,13 +109,15 @@ void drawScheduleOverview(cairo_t* cr, int width, int height) {
     const double logTop = card.bottom() + 30;
     drawText(cr, "Recently sent", left, logTop, 15, kNavy, true);
     const struct {
-        const char* when;
+        std::string when;
         std::string what;
     } sent[] = {
-        {"Fri 13 Mar 18:00", "Daily usage statistics, Fri 13 March  \u2192  it-desk" + kMailDomain},
-        {"Fri 13 Mar 17:30",
+        {shortDate(4) + " 18:00",
+         "Daily usage statistics, " + shortDate(4) + "  \u2192  it-desk" + kMailDomain},
+        {shortDate(4) + " 17:30",
          "Detailed call report, extensions 202\u2013204  \u2192  sales" + kMailDomain},
-        {"Mon 9 Mar 07:00", "Summary report, Mon 2 \u2013 Fri 6 March  \u2192  2 recipients"},
+        {shortDate(0) + " 07:00",
+         "Summary report, " + periodText(-7, -3) + "  \u2192  2 recipients"},
     };
     for (int i = 0; i < 3; ++i) {
         const double y = logTop + 16 + i * 30;
@@ -200,7 +205,8 @@ void drawScheduleSetup(cairo_t* cr, int width, int height) {
     drawGlyph(cr, Glyph::Calendar, col1 + 10, footer + 32, 18, kBlue);
     drawParagraph(cr,
                   "Sends the Summary report for the previous week every Monday at 07:00 to 2 "
-                  "recipients. First run: Mon 16 Mar 2026.",
+                  "recipients. First run: " +
+                      longDate(kNextMonday) + ".",
                   col1 + 30, footer + 26, 400, 12.5, 17, kInk);
     drawButton(cr, {card.right() - 22 - 140, footer + 14, 140, 36}, "Save schedule", true);
     drawButton(cr, {card.right() - 22 - 140 - 12 - 86, footer + 14, 86, 36}, "Cancel", false);
@@ -251,7 +257,7 @@ void drawScheduleEmail(cairo_t* cr, int width, int height) {
              fromX + textWidth(cr, "Voxtally Web Edition", 14, true) + 8, y + 10, 13, kGrey);
     drawText(cr, "to accounts" + kMailDomain + ", management" + kMailDomain, fromX, y + 30, 12.5,
              kGrey);
-    drawText(cr, "Mon 16 Mar 2026, 07:00", right, y + 10, 12.5, kGrey, false, Align::Right);
+    drawText(cr, longDate(kNextMonday) + " 07:00", right, y + 10, 12.5, kGrey, false, Align::Right);
 
     y += 58;
     const std::vector<ExtensionSummary> rows = summaryByExtension();

@@ -269,7 +269,7 @@ void drawWebPeriodFilter(cairo_t* cr, int width, int height) {
     drawFieldLabel(cr, "To", col1 + 170, card.y + 146);
     for (int i = 0; i < 2; ++i) {
         const Rect field{col1 + i * 170, card.y + 154, 156, 34};
-        drawInput(cr, field, numericDate(i == 0 ? 0 : kDayCount - 1));
+        drawInput(cr, field, longDate(i == 0 ? 0 : kDayCount - 1));
         drawGlyph(cr, Glyph::Calendar, field.right() - 18, field.centerY(), 16, kGrey);
     }
 
