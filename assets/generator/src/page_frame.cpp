@@ -248,7 +248,7 @@ void drawButton(cairo_t* cr, const Rect& rect, const std::string& label, bool pr
 
 WebReportLayout drawWebReportFrame(cairo_t* cr, int width, int height, const std::string& tabTitle,
                                    const std::string& url, const std::string& title,
-                                   const std::string& note) {
+                                   const std::string& note, double freeBottom) {
     const Rect content = drawBrowserWindow(cr, width, height, tabTitle, url);
     const Rect page = drawWebHeader(cr, content, WebSection::Reports);
     const double left = page.x + 24;
@@ -257,7 +257,7 @@ WebReportLayout drawWebReportFrame(cairo_t* cr, int width, int height, const std
     drawButton(cr, {right - 76, page.y + 20, 76, 32}, "Print", false);
     const Rect exportButton{right - 76 - 10 - 96, page.y + 20, 96, 32};
     drawButton(cr, exportButton, "Export", false, true);
-    const Rect card{left, below + 4, page.w - 48, page.bottom() - 16 - below - 4};
+    const Rect card{left, below + 4, page.w - 48, page.bottom() - 16 - freeBottom - below - 4};
     drawCard(cr, card, 8);
     return {card.inset(14), exportButton};
 }

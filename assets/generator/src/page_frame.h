@@ -44,10 +44,11 @@ struct WebReportLayout {
 };
 
 // Browser showing a Web Edition report page: header, title, note and the Export and Print
-// buttons around an empty report card.
+// buttons around an empty report card. The card leaves a strip of freeBottom pixels at the foot of
+// the window.
 WebReportLayout drawWebReportFrame(cairo_t* cr, int width, int height, const std::string& tabTitle,
                                    const std::string& url, const std::string& title,
-                                   const std::string& note);
+                                   const std::string& note, double freeBottom = 0);
 
 // Rounded button; primary buttons are filled blue, others white with a border. A menu button
 // carries a small downward chevron after its label.

@@ -19,6 +19,9 @@ namespace {
 
 const int kFirstChosen = 202;  // the report view covers sales and support: 202 to 206
 const int kLastChosen = 206;
+// The report page ends in a footnote strip as tall as the browser's download bar, so that the bar
+// covers just the footnote and the report itself stays where it was.
+const double kDownloadBarHeight = 52;
 
 std::vector<ExtensionSummary> chosenExtensions() {
     std::vector<ExtensionSummary> chosen;
@@ -72,8 +75,11 @@ WebReportLayout drawChosenReport(cairo_t* cr, int width, int height) {
             "&ext=" + std::to_string(kFirstChosen) + "-" + std::to_string(kLastChosen),
         "Summary report",
         "Last week, " + periodText() + "  \u00b7  extensions " + chosenRange() + "  \u00b7  " +
-            callCount(sum.calls));
+            callCount(sum.calls),
+        kDownloadBarHeight);
     drawSummaryWithChart(cr, layout.body);
+    drawText(cr, "Generated " + longDate(7) + " 08:30 from the calls recorded by Voxtally",
+             layout.body.x - 14, centredBaseline(height - kDownloadBarHeight / 2, 12), 12, kGrey);
     return layout;
 }
 
@@ -329,10 +335,8 @@ void drawWebReportView(cairo_t* cr, int width, int height) {
 }
 
 void drawWebExport(cairo_t* cr, int width, int height) {
-    // The download bar takes the bottom of the window; the page above it gets shorter.
-    const double barHeight = 52;
-    const WebReportLayout layout =
-        drawChosenReport(cr, width, height - static_cast<int>(barHeight));
+    const double barHeight = kDownloadBarHeight;
+    const WebReportLayout layout = drawChosenReport(cr, width, height);
     const Rect& button = layout.exportButton;
     fillRounded(cr, {button.x - 1, button.y - 1, button.w + 2, button.h + 2}, 6, kBlue, 0.25);
 
