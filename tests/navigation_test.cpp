@@ -2,7 +2,6 @@
 
 #include <functional>
 
-#include "engine/slide_table.h"
 #include "platform/key_codes.h"
 #include "show_steps.h"
 
@@ -32,12 +31,6 @@ const Step kRKey{"R key", [](SimShow& s) { s.key(VK_R); },
 const Step kEnterKey{"Enter key", [](SimShow& s) { s.key(VK_RETURN); },
                      [](frmMain& f) -> PictureBox& { return f.ImageReplay; }};
 const Step kStartLabel{"start label", [](SimShow& s) { s.click(s.form().Label1); }, noButton};
-
-const char* const kSlidePictures[] = {
-    "Image5(0)", "Image6",    "Image61",   "Image7(0)", "ImageSum", "ImageSum1", "ImageSum2",
-    "ImageBill", "ImageBill2", "ImageAna", "ImageAna1", "ImageAna2", "ImageTra",  "ImageTra1",
-    "ImageTra2", "Image10",   "Image11",   "Image12",   "Image13",  "Image14",   "Image15",
-    "Image16",   "Image17",   "Image18",   "ImageEnd"};
 
 }  // namespace
 
@@ -76,7 +69,7 @@ TEST(Navigation, EveryWayOfSteppingShowsTheRightSlide) {
             continue;
         }
         EXPECT_EQ(f.SlideIndex, c.expected + 1) << context;
-        EXPECT_EQ(shownPicture(f), kSlidePictures[c.expected]) << context;
+        EXPECT_EQ(shownPicture(f), kShowSlides[c.expected].picture) << context;
         EXPECT_EQ(show.player.handedOver().size(), handed + 1) << context << ": one narration";
         EXPECT_EQ(f.Label2.caption(), show.player.URL()) << context;
         PictureBox& button = c.step.button(f);
@@ -188,7 +181,9 @@ TEST(AutoPlay, SteppingDuringTheWaitClipNeverSkipsASlide) {
             SimShow show;
             show.addSound("Wait.mp3", 3);
             if (nextNarrationMissing) {
-                for (int slide = 1; slide <= 3; ++slide) show.removeSound(kSlides[slide].narration);
+                for (int slide = 1; slide <= 3; ++slide) {
+                    show.removeSound(kShowSlides[slide].narration);
+                }
             }
             frmMain& f = show.launch();
             show.startShow();
