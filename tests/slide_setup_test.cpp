@@ -3,6 +3,18 @@
 #include "platform/int16.h"
 #include "sim_show.h"
 
+namespace {
+
+std::vector<std::string> visibleElements(const frmMain& f) {
+    std::vector<std::string> names;
+    for (const StageElement* e : f.drawingOrder()) {
+        if (e->visible()) names.push_back(e->displayName());
+    }
+    return names;
+}
+
+}  // namespace
+
 TEST(SlideSetup, PicturesSitByTheirHeightAndAreCentredAcrossTheWindow) {
     struct Case {
         double height;
@@ -10,8 +22,8 @@ TEST(SlideSetup, PicturesSitByTheirHeightAndAreCentredAcrossTheWindow) {
         double top;
     };
     const Case cases[] = {
-        {8700, false, 840},  {8701, false, 799}, {9975, false, 0},   {9600, false, 0},
-        {9000, false, 500},  {5505, false, 840}, {9975, true, 1080}, {5505, true, 1080},
+        {8700, false, 840}, {8701, false, 799}, {9975, false, 0},   {9600, false, 0},
+        {9000, false, 500}, {5505, false, 840}, {9975, true, 1080}, {5505, true, 1080},
     };
     SimShow show;
     frmMain& f = show.launch();
@@ -24,7 +36,8 @@ TEST(SlideSetup, PicturesSitByTheirHeightAndAreCentredAcrossTheWindow) {
         f.TallScreen = c.tallScreen;
         f.window.setWidth(12000);
         f.PlaceSlidePicture(box);
-        EXPECT_EQ(box.top(), c.top) << "height " << c.height << (c.tallScreen ? " on a tall screen" : "");
+        EXPECT_EQ(box.top(), c.top)
+            << "height " << c.height << (c.tallScreen ? " on a tall screen" : "");
         EXPECT_EQ(box.left(), -930);
         EXPECT_TRUE(box.visible());
         EXPECT_FALSE(box.stretch());
@@ -74,24 +87,31 @@ TEST(SlideSetup, SlideZeroMovesThePromptAndButtonsIntoTheTopStrip) {
 }
 
 TEST(SlideSetup, ClearsTheSlideStateAndOutOfRangeNumbersLeaveTheStageAlone) {
-    SimShow show;
-    frmMain& f = show.launch();
-    show.startShow();
-    f.SlideIndex = 25;
-    f.SkipWait = true;
-    f.Paused = true;
-    f.ZoomBaseWidth = 100;
-    f.ZoomBaseHeight = 100;
-    f.Timer1.setEnabled(false);
-    f.Label1_Click();
-    EXPECT_EQ(f.SlideIndex, 25);
-    EXPECT_FALSE(f.SkipWait);
-    EXPECT_FALSE(f.Paused);
-    EXPECT_EQ(f.ZoomBaseWidth, 0);
-    EXPECT_EQ(f.ZoomBaseHeight, 0);
-    EXPECT_TRUE(f.Timer1.enabled());
-    EXPECT_EQ(f.Timer1.interval(), 1950);
-    EXPECT_TRUE(f.Image5[0].visible()) << "the stage does not change";
+    for (int16_t outOfRange : {25, 26, -1, 32767}) {
+        SimShow show;
+        frmMain& f = show.launch();
+        show.startShow();
+        const std::vector<std::string> shown = visibleElements(f);
+        const size_t handed = show.player.handedOver().size();
+        f.SlideIndex = outOfRange;
+        f.SkipWait = true;
+        f.Paused = true;
+        f.ZoomBaseWidth = 100;
+        f.ZoomBaseHeight = 100;
+        f.Timer1.setEnabled(false);
+        f.Timer1.setInterval(950);
+        f.Label1_Click();
+        const std::string context = "SlideIndex " + std::to_string(outOfRange);
+        EXPECT_EQ(f.SlideIndex, outOfRange) << context;
+        EXPECT_FALSE(f.SkipWait) << context;
+        EXPECT_FALSE(f.Paused) << context;
+        EXPECT_EQ(f.ZoomBaseWidth, 0) << context;
+        EXPECT_EQ(f.ZoomBaseHeight, 0) << context;
+        EXPECT_TRUE(f.Timer1.enabled()) << context;
+        EXPECT_EQ(f.Timer1.interval(), 1950) << context;
+        EXPECT_EQ(visibleElements(f), shown) << context << ": the stage does not change";
+        EXPECT_EQ(show.player.handedOver().size(), handed) << context << ": no narration";
+    }
 }
 
 TEST(SlideSetup, NoFrameAtAllKeepsSlidePicturesByTheHeightRule) {
@@ -110,8 +130,11 @@ TEST(SlideChange, AdvanceStopsEvenAPausedPlayerAndHidesOnlyScreenPictures) {
     SimShow show;
     frmMain& f = show.launch();
     show.startShow();
+    show.advanceBy(3000);
     show.player.pause();
-    ASSERT_GT(show.player.currentPosition(), -1);
+    ASSERT_EQ(show.player.URL(), show.sound("Title.mp3"));
+    ASSERT_DOUBLE_EQ(show.player.currentPosition(), 3) << "the narration ran three seconds";
+    ASSERT_TRUE(show.player.paused());
     f.ImageNext.setVisible(true);
     f.SlideIndex = 24;
     f.AdvanceSlide();
