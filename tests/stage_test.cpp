@@ -1,4 +1,7 @@
+#include <SDL_ttf.h>
 #include <gtest/gtest.h>
+
+#include <stdexcept>
 
 #include "assets/embedded_assets.h"
 #include "sim_show.h"
@@ -52,17 +55,59 @@ TEST(StageElements, StretchDecidesWhetherAPictureSetsTheSize) {
     EXPECT_EQ(shown.width(), 13860) << "a size set afterwards holds; the picture is cut";
 }
 
+namespace {
+
+// A caption's extent in one of the built-in font files at a pixel size, measured here with
+// SDL2_ttf directly, in twips: width of the run, height of the font's line.
+struct Extent {
+    double width;
+    double height;
+};
+
+Extent measured(const char* fontFile, int pixels, const std::string& text) {
+    const EmbeddedAsset* asset = findEmbeddedAsset(fontFile);
+    if (!asset) throw std::runtime_error(std::string(fontFile) + " is not built in");
+    TTF_Font* font =
+        TTF_OpenFontRW(SDL_RWFromConstMem(asset->data, static_cast<int>(asset->size)), 1, pixels);
+    if (!font) throw std::runtime_error(TTF_GetError());
+    int w = 0;
+    int h = 0;
+    TTF_SizeUTF8(font, text.c_str(), &w, &h);
+    const Extent extent{w * 15.0, TTF_FontHeight(font) * 15.0};
+    TTF_CloseFont(font);
+    return extent;
+}
+
+}  // namespace
+
+// Each label is exactly as large as its caption in the font that stands in for its face, at the
+// face's point size on a 96-dpi screen; the sizes follow whatever FreeType draws.
 TEST(StageElements, LabelsFitTheirCaptionInTheShippedFonts) {
     SimClock clock;
-    TtfFonts fonts;
+    TtfFonts fonts;  // also keeps SDL2_ttf open for the measuring here
     Stage stage(clock, fonts);
-    // Liberation Sans Bold at 19 px stands in for the 14.25 pt prompt font.
-    EXPECT_EQ(stage.Label1.width(), 118 * 15);
-    EXPECT_EQ(stage.Label1.height(), 22 * 15);
-    EXPECT_EQ(stage.Label5.width(), 94 * 15) << "Liberation Serif Bold Italic, 12 px";
-    stage.Label1.setCaption(" ");
-    EXPECT_GT(stage.Label1.width(), 0);
-    EXPECT_LT(stage.Label1.width(), 10 * 15) << "one blank";
+    struct Case {
+        Label& label;
+        const char* fontFile;
+        int pixels;
+    };
+    const Case cases[] = {
+        {stage.Label1, "LiberationSans-Bold.ttf", 19},         // 14.25 pt, bold
+        {stage.Label5, "LiberationSerif-BoldItalic.ttf", 12},  // the 9 pt serif credit line
+        {stage.Label2, "LiberationSans-Regular.ttf", 11},      // 8.25 pt, the default font
+    };
+    for (const Case& c : cases) {
+        const Extent designed = measured(c.fontFile, c.pixels, c.label.caption());
+        EXPECT_EQ(c.label.width(), designed.width) << c.label.name() << " " << c.label.caption();
+        EXPECT_EQ(c.label.height(), designed.height) << c.label.name();
+
+        const double fullWidth = c.label.width();
+        c.label.setCaption(" ");
+        const Extent blank = measured(c.fontFile, c.pixels, " ");
+        EXPECT_EQ(c.label.width(), blank.width) << c.label.name() << ": a blank shrinks it";
+        EXPECT_LT(c.label.width(), fullWidth) << c.label.name();
+        EXPECT_EQ(c.label.height(), designed.height) << c.label.name() << ": the line stays";
+    }
 }
 
 TEST(StageElements, ClicksGoToTheTopmostVisibleElement) {
