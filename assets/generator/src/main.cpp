@@ -12,6 +12,7 @@
 #include "cards.h"
 #include "diagram.h"
 #include "icons.h"
+#include "report_formats.h"
 #include "report_pictures.h"
 #include "schedule_pages.h"
 #include "web_pages.h"

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "artwork.h"
 #include "bar_chart.h"
 #include "call_data.h"
 #include "formatting.h"
@@ -91,83 +90,6 @@ void drawSummarySheet(cairo_t* cr, const Rect& sheet) {
     setColor(cr, kRule);
     cairo_set_line_width(cr, 1);
     cairo_stroke(cr);
-}
-
-namespace {
-
-// Rounded chip with a format's glyph and name; returns its width.
-double drawFormatChip(cairo_t* cr, double x, double y, Glyph glyph, const std::string& label) {
-    const double width = textWidth(cr, label, 12, true) + 36;
-    fillRounded(cr, {x, y, width, 28}, 14, kIce);
-    drawGlyph(cr, glyph, x + 15, y + 14, 15, kNavy);
-    drawText(cr, label, x + 27, centredBaseline(y + 14, 12), 12, kNavy, true);
-    return width;
-}
-
-void drawPanel(cairo_t* cr, const Rect& panel, int number, const std::string& title,
-               const std::string& text, Rgb accent) {
-    dropShadow(cr, panel, 8, 5, 2);
-    cairo_new_path(cr);
-    cairo_move_to(cr, panel.x + 1, panel.centerY() - 10);
-    cairo_line_to(cr, panel.x - 11, panel.centerY());
-    cairo_line_to(cr, panel.x + 1, panel.centerY() + 10);
-    cairo_close_path(cr);
-    setColor(cr, accent);
-    cairo_fill(cr);
-    fillRounded(cr, panel, 8, kWhite);
-    fillRounded(cr, {panel.x, panel.y, 6, panel.h}, 3, accent);
-    fillRect(cr, {panel.x + 3, panel.y, 3, panel.h}, accent);
-    fillCircle(cr, panel.x + 32, panel.y + 28, 14, accent);
-    drawText(cr, std::to_string(number), panel.x + 32, centredBaseline(panel.y + 28, 15), 15,
-             kWhite, true, Align::Center);
-    drawText(cr, title, panel.x + 56, panel.y + 34, 17, kNavy, true);
-    if (!text.empty())
-        drawParagraph(cr, text, panel.x + 56, panel.y + 58, panel.w - 72, 13.5, 18, kInk);
-}
-
-}  // namespace
-
-void drawReportFormats(cairo_t* cr, int width, int height, int panelCount) {
-    const double w = width;
-    const double h = height;
-    fillRect(cr, {0, 0, w, h}, hexColor(0xE6EBF1));
-    drawSummarySheet(cr, {28, 22, 372, 596});
-
-    struct PanelText {
-        const char* title;
-        const char* text;
-        Rgb accent;
-    };
-    const PanelText panels[] = {
-        {"Three report formats", "", kRed},
-        {"Summary report", "Calls, duration and cost for every extension, with totals.", kBlue},
-        {"Detailed call report",
-         "Every call: date, time, extension, number dialled, duration and cost.", kBlue},
-        {"Called-number analysis", "The most called numbers with their calls, minutes and cost.",
-         kBlue},
-        {"Daily usage statistics",
-         "Calls in and out, minutes, cost and the busiest hour, day by day.", kBlue},
-    };
-    const double panelX = 428;
-    const double panelWidth = w - panelX - 22;
-    const double panelHeight = 106;
-    const double gap = (h - 44 - 5 * panelHeight) / 4;
-    for (int i = 0; i < panelCount && i < 5; ++i) {
-        const Rect panel{panelX, 22 + i * (panelHeight + gap), panelWidth, panelHeight};
-        drawPanel(cr, panel, i + 1, panels[i].title, panels[i].text, panels[i].accent);
-        if (i == 0) {
-            double x = panel.x + 56;
-            const double y = panel.y + 56;
-            const struct {
-                Glyph glyph;
-                const char* label;
-            } formats[] = {{Glyph::Table, "Table"},
-                           {Glyph::BarChart, "Bar chart"},
-                           {Glyph::Browser, "Web browser"}};
-            for (const auto& format : formats)
-                x += drawFormatChip(cr, x, y, format.glyph, format.label) + 7;
-        }
-    }
 }
 
 void drawSummaryTablePage(cairo_t* cr, int width, int height) {
@@ -308,10 +230,9 @@ void drawDailyUsageTablePage(cairo_t* cr, int width, int height) {
     const double tileTop = bottom + 34;
     drawStatTile(cr, {content.x, tileTop, tileWidth, 80}, "Calls per day (average)",
                  std::to_string((calls + kDayCount / 2) / kDayCount), kTeal);
-    drawStatTile(
-        cr, {content.x + tileWidth + 18, tileTop, tileWidth, 80},
-        "Busiest day (" + callCount(busiest->callsIn + busiest->callsOut) + ")",
-        shortDate(busiest->day), kNavy);
+    drawStatTile(cr, {content.x + tileWidth + 18, tileTop, tileWidth, 80},
+                 "Busiest day (" + callCount(busiest->callsIn + busiest->callsOut) + ")",
+                 shortDate(busiest->day), kNavy);
     drawStatTile(cr, {content.x + 2 * (tileWidth + 18), tileTop, tileWidth, 80},
                  "Cost per day (average)", formatMoney((cents + kDayCount / 2) / kDayCount), kBlue);
     drawText(cr,

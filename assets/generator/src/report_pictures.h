@@ -3,13 +3,10 @@
 
 #include "style.h"
 
-// Every report picture: printed tables, bar charts and the same reports in a web browser, plus the
-// report-formats page with its callout panels.
+// Every report picture: printed tables, bar charts and the same reports in a web browser.
 
 // Miniature of the printed summary report, as a sheet of paper filling sheet.
 void drawSummarySheet(cairo_t* cr, const Rect& sheet);
-
-void drawReportFormats(cairo_t* cr, int width, int height, int panelCount);
 
 void drawSummaryTablePage(cairo_t* cr, int width, int height);
 void drawSummaryChartPage(cairo_t* cr, int width, int height);
