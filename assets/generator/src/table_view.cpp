@@ -1,20 +1,23 @@
 #include "table_view.h"
 
+#include <stdexcept>
+
 using namespace palette;
 
 namespace {
 
+// A report never cuts a figure short, so a cell too narrow for its text stops the run.
 void drawCellText(cairo_t* cr, const std::string& text, const Rect& cell, Align align, double size,
                   Rgb color, bool bold, double padding) {
-    const double maxWidth = cell.w - 2 * padding;
-    const std::string shown = fitText(cr, text, size, bold, maxWidth);
+    if (textWidth(cr, text, size, bold) > cell.w - 2 * padding)
+        throw std::runtime_error("table column too narrow for \"" + text + "\"");
     const double baseline = centredBaseline(cell.centerY(), size);
     double x = cell.x + padding;
     if (align == Align::Center)
         x = cell.centerX();
     if (align == Align::Right)
         x = cell.right() - padding;
-    drawText(cr, shown, x, baseline, size, color, bold, align);
+    drawText(cr, text, x, baseline, size, color, bold, align);
 }
 
 }  // namespace

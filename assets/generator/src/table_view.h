@@ -30,7 +30,7 @@ struct TableStyle {
 using TableRows = std::vector<std::vector<std::string>>;
 
 // Draws the table with its top-left corner at (x, y); returns the y of its bottom edge. An empty
-// totals vector draws no totals line.
+// totals vector draws no totals line. Throws std::runtime_error if a text does not fit its column.
 double drawTable(cairo_t* cr, double x, double y, const std::vector<TableColumn>& columns,
                  const TableRows& rows, const std::vector<std::string>& totals,
                  const TableStyle& style);
