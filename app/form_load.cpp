@@ -1,6 +1,7 @@
 #include "frm_main.h"
 
-// Start-up: prepares the splash before the window is first shown.
+// Start-up: prepares the splash before the window is first shown. Whether the screen counts as
+// tall is decided once it is shown (load()).
 void frmMain::Form_Load() {
     window.setWidth(11900);
     window.setBusyPointer(true);
@@ -14,7 +15,6 @@ void frmMain::Form_Load() {
     Image1.setPicture(Image2.picture());
     WindowsMediaPlayer1.setVolume(80);
     SlideIndex = 0;
-    if (window.height() > 10000) TallScreen = true;
     ImageAutoPlay_Click();
     ZoomEnabled = true;
 }

@@ -7,8 +7,9 @@ constexpr int32_t kDesignStyle = WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 
 frmMain::frmMain(const Platform& platform)
     : Stage(platform.clock, platform.text),
-      window(platform.window),
-      user32(platform.window, kDesignStyle),
+      screenWindow(platform.window),
+      window(screenWindow),
+      user32(screenWindow, kDesignStyle),
       WindowsMediaPlayer1(platform.player),
       platform_(platform),
       dispatcher_(platform.errors) {
@@ -19,7 +20,11 @@ frmMain::frmMain(const Platform& platform)
 
 void frmMain::load() {
     dispatcher_.run("Form_Load", [this] { Form_Load(); });
-    if (!ended()) window.show();
+    if (ended()) return;
+    window.show();
+    // A window manager frames the window only once it is shown, so the outer height that tells
+    // a tall screen is read then.
+    if (window.height() > 10000) TallScreen = true;
 }
 
 void frmMain::bindClicks() {
@@ -67,10 +72,15 @@ void frmMain::bindTimers() {
     dispatcher_.addTimer(Timer1, "Timer1_Timer", [this] { Timer1_Timer(); });
 }
 
-void frmMain::click(double x, double y) {
-    const StageElement* hit = elementAt(x, y);
-    if (!hit) return;
-    auto binding = clicks_.find(hit);
+void frmMain::mouseDown(double x, double y, bool doubleClick) {
+    pressed_ = doubleClick ? nullptr : elementAt(x, y);
+}
+
+void frmMain::mouseUp(double x, double y) {
+    const StageElement* pressed = pressed_;
+    pressed_ = nullptr;
+    if (!pressed || elementAt(x, y) != pressed) return;
+    auto binding = clicks_.find(pressed);
     if (binding == clicks_.end()) return;
     dispatcher_.run(binding->second.handlerName, binding->second.handler);
 }

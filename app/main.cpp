@@ -27,7 +27,7 @@ int runShow() {
     SdlFileSystem files;
     Platform platform{window, player, files, clock, fonts, std::cerr};
     frmMain form(platform);
-    StageRenderer renderer(window.handle(), form, fonts, std::cerr);
+    StageRenderer renderer(window, form, fonts, std::cerr);
     SdlEventLoop loop(form, form, window, renderer, clock);
 
     form.load();
@@ -61,6 +61,8 @@ bool openDisplay(std::string& error) {
 int main(int, char**) {
     // A click that brings the window to the front also counts as a click on the stage.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // A double click as on Windows: the second press within 4 x 4 pixels of the first.
+    SDL_SetHint(SDL_HINT_MOUSE_DOUBLE_CLICK_RADIUS, "2");
     std::string error;
     if (!openDisplay(error)) {
         std::cerr << "presentation: cannot open a display: " << error << std::endl;

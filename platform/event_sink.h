@@ -7,8 +7,10 @@ class EventSink {
 public:
     virtual ~EventSink() = default;
 
-    // A click at a point of the client area, in twips.
-    virtual void click(double x, double y) = 0;
+    // The left button pressed and released at points of the client area, in twips. A press that
+    // completes a double click (the second, fourth... press in quick succession) says so.
+    virtual void mouseDown(double x, double y, bool doubleClick) = 0;
+    virtual void mouseUp(double x, double y) = 0;
     // A key release as a Windows virtual-key code with the modifier mask (Shift 1, Ctrl 2, Alt 4).
     virtual void keyUp(int16_t keyCode, int16_t shift) = 0;
     // Runs every timer tick due by now.

@@ -21,6 +21,27 @@ void FormWindow::setHeight(double twips) { apply(height_, twips, &PixelRect::hei
 void FormWindow::setLeft(double twips) { apply(left_, twips, &PixelRect::x); }
 void FormWindow::setTop(double twips) { apply(top_, twips, &PixelRect::y); }
 
+void FormWindow::show() {
+    native_.setVisible(true);
+    if (shownBefore_) return;
+    shownBefore_ = true;
+    placeAtFirstShow();
+}
+
+// A window manager adds its frame only when the window is first shown. The outer width set before
+// then is given again around the frame (the client area narrows by it), the height keeps its
+// client area and grows by the frame, and the window is centred with that size.
+void FormWindow::placeAtFirstShow() {
+    PixelRect outer = native_.outerRect();
+    if (width_.pixels >= 0) outer.width = static_cast<int>(std::lround(width_.twips / kTwipsPerPixel));
+    const PixelRect screen = native_.primaryScreen().bounds;
+    outer.x = screen.x + (screen.width - outer.width) / 2;
+    outer.y = screen.y + (screen.height - outer.height) / 2;
+    native_.setOuterRect(outer);
+    const PixelRect placed = native_.outerRect();
+    if (width_.pixels >= 0) width_.pixels = placed.width;
+}
+
 void FormWindow::setCaption(const std::string& caption) {
     caption_ = caption;
     native_.setTitle(caption);

@@ -28,7 +28,9 @@ public:
     void setTag(const std::string& tag) { tag_ = tag; }
 
     void hide() { native_.setVisible(false); }
-    void show() { native_.setVisible(true); }
+    // The first show centres the window on the primary screen, with the outer size it has once
+    // the window manager has framed it.
+    void show();
     bool visible() const { return native_.visible(); }
     void refresh() { native_.repaint(); }
     void setBusyPointer(bool busy) { native_.setBusyPointer(busy); }
@@ -41,9 +43,11 @@ private:
     };
     static double read(const Remembered& r, int pixels);
     void apply(Remembered& r, double twips, int PixelRect::*field);
+    void placeAtFirstShow();
 
     NativeWindow& native_;
     Remembered width_, height_, left_, top_;
     std::string caption_;
     std::string tag_;
+    bool shownBefore_ = false;
 };

@@ -3,8 +3,17 @@
 
 #include "units.h"
 
-// The one top-level window as a back end provides it, in screen pixels. The outer rectangle
-// includes the title bar and frame while the window is decorated.
+// The primary screen: its rectangle in the window's coordinates, and how many of those pixels
+// make one logical (96-dpi) pixel.
+struct PrimaryScreen {
+    PixelRect bounds;
+    double scale = 1;
+};
+
+// The one top-level window as a back end provides it, in the desktop's pixels. The outer
+// rectangle includes the title bar and frame while the window is decorated. As under a real
+// window manager, the frame may be known only once the window has been shown: until then the
+// outer rectangle is the client area.
 class NativeWindow {
 public:
     virtual ~NativeWindow() = default;
@@ -16,11 +25,12 @@ public:
     virtual bool decorated() const = 0;
     virtual bool maximized() const = 0;
     virtual void setNormalState() = 0;
+    // Showing returns once the window manager has framed the window, if one runs.
     virtual void setVisible(bool visible) = 0;
     virtual bool visible() const = 0;
     virtual void setTitle(const std::string& title) = 0;
     // The hourglass pointer for the whole screen, or the default one.
     virtual void setBusyPointer(bool busy) = 0;
-    virtual PixelSize screenSize() const = 0;
+    virtual PrimaryScreen primaryScreen() const = 0;
     virtual void repaint() = 0;
 };

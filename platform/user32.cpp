@@ -28,7 +28,7 @@ int32_t User32::SetWindowPos(int32_t, int32_t x, int32_t y, int32_t cx, int32_t 
 }
 
 int32_t User32::GetSystemMetrics(int32_t index) const {
-    PixelSize screen = window_.screenSize();
+    const PixelRect screen = window_.primaryScreen().bounds;
     if (index == SM_CXSCREEN) return screen.width;
     if (index == SM_CYSCREEN) return screen.height;
     return 0;

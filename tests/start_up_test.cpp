@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/user32.h"
 #include "sim_show.h"
 
@@ -49,24 +51,66 @@ TEST(StartUp, SplashShowsOnlyTheFirstTitleStageAndTheCreditLine) {
     EXPECT_FALSE(f.TimerWait.enabled());
 }
 
-TEST(StartUp, TallScreenFollowsTheOuterHeight) {
+TEST(StartUp, TallScreenFollowsTheOuterHeightOnceTheWindowIsFramed) {
     struct Case {
         SimWindow::Frame frame;
+        PrimaryScreen screen;
         bool tall;
     };
-    // The client area is 657 pixels high; 10000 twips is 666.7 pixels.
+    const PrimaryScreen plain{{0, 0, 1366, 768}, 1};
+    // The client area is 657 logical pixels high; 10000 twips is 666.7 pixels. The window
+    // manager adds its frame only when the window is first shown, after start-up has run.
     const Case cases[] = {
-        {{26, 3}, true},  // 686 px: 10290 twips, the designed frame
-        {{0, 0}, false},  // no frame at all (a bare X server)
-        {{6, 3}, false},  // 666 px: 9990 twips
-        {{7, 3}, true},   // 667 px: 10005 twips
+        {{26, 3}, plain, true},   // 686 px: 10290 twips, the designed frame
+        {{20, 1}, plain, true},   // 678 px: 10170 twips, a common window manager's frame
+        {{0, 0}, plain, false},   // no frame at all (a bare X server)
+        {{6, 3}, plain, false},   // 666 px: 9990 twips
+        {{7, 3}, plain, true},    // 667 px: 10005 twips
+        {{40, 2}, {{0, 0, 2732, 1536}, 2}, true},  // 1356 physical px at scale 2: 678 logical
+        {{12, 1}, {{0, 0, 2732, 1536}, 2}, false},  // 1327 physical px: 663.5 logical
     };
     for (const Case& c : cases) {
         SimShow::Options options;
         options.frame = c.frame;
+        options.screen = c.screen;
         SimShow show(options);
         frmMain& f = show.launch();
-        EXPECT_EQ(f.TallScreen, c.tall) << "frame top " << c.frame.top << ", side " << c.frame.side;
+        EXPECT_EQ(f.TallScreen, c.tall)
+            << "frame top " << c.frame.top << ", side " << c.frame.side << ", scale "
+            << c.screen.scale;
+    }
+}
+
+TEST(StartUp, SplashIsElevenThousandNineHundredTwipsWideOutsideAndCentredOnThePrimaryScreen) {
+    struct Case {
+        const char* desktop;
+        PrimaryScreen screen;
+        SimWindow::Frame frame;
+    };
+    const Case cases[] = {
+        {"one screen, window manager", {{0, 0, 1366, 768}, 1}, {20, 1}},
+        {"one screen, no window manager", {{0, 0, 1366, 768}, 1}, {0, 0}},
+        {"primary screen right of another", {{1024, 0, 1366, 768}, 1}, {20, 1}},
+        {"primary screen below another", {{0, 900, 1920, 1080}, 1}, {26, 3}},
+        {"scale 2", {{0, 0, 2732, 1536}, 2}, {40, 2}},
+        {"scale 1.5, offset", {{1920, 0, 2880, 1620}, 1.5}, {30, 2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.desktop);
+        SimShow::Options options;
+        options.screen = c.screen;
+        options.frame = c.frame;
+        SimShow show(options);
+        frmMain& f = show.launch();
+
+        const PixelRect outer = show.window.outerRect();
+        const PixelRect client = show.window.clientRect();
+        const PixelRect& screen = c.screen.bounds;
+        EXPECT_EQ(f.window.width(), 11900);
+        EXPECT_EQ(outer.width, std::lround(11900 / 15 * c.screen.scale)) << "frame included";
+        EXPECT_EQ(client.height, std::lround(657 * c.screen.scale)) << "the designed client height";
+        EXPECT_NEAR(outer.x - screen.x, (screen.width - outer.width) / 2.0, 1);
+        EXPECT_NEAR(outer.y - screen.y, (screen.height - outer.height) / 2.0, 1);
     }
 }
 
@@ -95,31 +139,54 @@ TEST(WindowModes, TitleBarComesOffAndBackWithTheOuterRectangleUnchanged) {
     EXPECT_FALSE(style & WS_MAXIMIZEBOX) << "the window has no maximise button";
 }
 
-TEST(WindowModes, FullScreenCoversTheScreenAndLeavingRestoresTheSplashRectangle) {
-    const PixelSize screens[] = {{1366, 768}, {1024, 768}, {1920, 1080}};
-    for (const PixelSize& screen : screens) {
+TEST(WindowModes, FullScreenCoversThePrimaryScreenAndLeavingRestoresTheSplashRectangle) {
+    struct Case {
+        PrimaryScreen screen;
+        PixelSize logical;  // the screen as the show sees it
+    };
+    const Case cases[] = {
+        {{{0, 0, 1366, 768}, 1}, {1366, 768}},
+        {{{0, 0, 1024, 768}, 1}, {1024, 768}},
+        {{{0, 0, 1920, 1080}, 1}, {1920, 1080}},
+        {{{1024, 0, 1366, 768}, 1}, {1366, 768}},   // primary right of a smaller screen
+        {{{-1920, 0, 1920, 1080}, 1}, {1920, 1080}},  // primary left of the desktop's origin
+        {{{0, 0, 2732, 1536}, 2}, {1366, 768}},
+        {{{1366, 0, 2880, 1620}, 1.5}, {1920, 1080}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "primary at " << c.screen.bounds.x << ","
+                                          << c.screen.bounds.y << ", scale " << c.screen.scale);
         SimShow::Options options;
-        options.screen = screen;
+        options.screen = c.screen;
         SimShow show(options);
         frmMain& f = show.launch();
         const PixelRect splash = show.window.outerRect();
         const double splashLeft = f.window.left();
+        const double splashHeight = f.window.height();
 
         show.advanceTo(5500);
-        EXPECT_EQ(show.window.outerRect(), (PixelRect{0, 0, screen.width, screen.height}));
+        EXPECT_EQ(show.window.outerRect(), c.screen.bounds);
         EXPECT_FALSE(show.window.decorated());
         EXPECT_TRUE(show.window.visible());
         EXPECT_FALSE(show.window.busyPointer());
-        EXPECT_EQ(f.window.width(), screen.width * 15.0);
+        EXPECT_EQ(f.window.width(), c.logical.width * 15.0);
+        EXPECT_EQ(f.window.height(), c.logical.height * 15.0);
         EXPECT_EQ(f.StartWidth, 11900);
-        EXPECT_EQ(f.StartHeight, 10290);
+        EXPECT_EQ(f.StartHeight, splashHeight);
         EXPECT_EQ(f.StartLeft, splashLeft);
         // The start screen is centred on the screen's width.
-        EXPECT_EQ(f.Image1.left(), screen.width * 15.0 / 2 - f.Image1.width() / 2);
-        EXPECT_EQ(f.Label1.left(), screen.width * 15.0 / 2 - f.Label1.width() / 2);
+        EXPECT_EQ(f.Image1.left(), c.logical.width * 15.0 / 2 - f.Image1.width() / 2);
+        EXPECT_EQ(f.Label1.left(), c.logical.width * 15.0 / 2 - f.Label1.width() / 2);
 
         f.LeaveFullScreen();
-        EXPECT_EQ(show.window.outerRect(), splash);
+        // The rectangle went through whole logical pixels: at a scale other than 1 an odd
+        // physical size comes back one pixel off.
+        const int slack = c.screen.scale == 1 ? 0 : 1;
+        const PixelRect back = show.window.outerRect();
+        EXPECT_NEAR(back.x, splash.x, slack);
+        EXPECT_NEAR(back.y, splash.y, slack);
+        EXPECT_NEAR(back.width, splash.width, slack);
+        EXPECT_NEAR(back.height, splash.height, slack);
         EXPECT_TRUE(show.window.decorated());
         EXPECT_EQ(f.window.width(), 11900);
         EXPECT_EQ(f.window.caption(), " Presentation 1.0");
@@ -144,14 +211,23 @@ TEST(WindowModes, AMaximisedWindowIsSavedMaximisedAndRestoredAsANormalWindow) {
     EXPECT_TRUE(show.window.decorated());
 }
 
-TEST(WindowModes, ClosingTheWindowEndsTheProgram) {
+TEST(WindowModes, ClosingTheWindowEndsTheProgramAndNothingRunsAfterwards) {
     SimShow show;
     frmMain& f = show.launch();
     f.close();
     EXPECT_TRUE(f.ended());
-    show.advanceTo(20000);
-    EXPECT_TRUE(f.Timer2.enabled()) << "no handler runs after the end";
-    EXPECT_EQ(f.SlideIndex, 0);
+
+    // Events that a loop might still deliver are refused: the splash's tick is due, a key and a
+    // click on the title picture arrive.
+    show.clock.set(20000);
+    f.runDueTimers();
+    f.keyUp(39, 0);
+    f.mouseDown(f.Image1.left() + 15, f.Image1.top() + 15, false);
+    f.mouseUp(f.Image1.left() + 15, f.Image1.top() + 15);
+    EXPECT_TRUE(f.Timer2.enabled()) << "the splash's tick did not run";
+    EXPECT_TRUE(show.window.decorated());
+    EXPECT_EQ(f.Label4.caption(), "Label4") << "the key handler did not run";
+    EXPECT_EQ(show.player.URL(), "");
 }
 
 TEST(WindowModes, ExitLabelEndsTheProgramAndTheTitlePictureIgnoresClicks) {

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "key_map.h"
 #include "platform/units.h"
@@ -36,6 +37,12 @@ void SdlEventLoop::run() {
         } while (!sink_.ended() && SDL_PollEvent(&event));
     }
 }
+
+int SdlEventLoop::logicalPixels(int physical) const {
+    return static_cast<int>(std::lround(physical / window_.scale()));
+}
+
+double SdlEventLoop::twips(int physical) const { return physical / window_.scale() * kTwipsPerPixel; }
 
 int SdlEventLoop::waitLimitMs() const {
     auto next = sink_.nextTimerDue();
@@ -79,16 +86,23 @@ void SdlEventLoop::handle(const SDL_Event& event) {
             }
             break;
         case SDL_MOUSEMOTION:
-            if (tooltip_.pointerMoved(event.motion.x, event.motion.y, clock_.nowMs())) {
+            if (tooltip_.pointerMoved(logicalPixels(event.motion.x), logicalPixels(event.motion.y),
+                                      clock_.nowMs())) {
                 mustRedraw_ = true;
             }
             break;
         case SDL_MOUSEBUTTONDOWN:
             if (tooltip_.pointerPressed()) mustRedraw_ = true;
+            // SDL counts the presses of a run of quick clicks; as on Windows, every second one
+            // makes a double click and the next starts over.
+            if (event.button.button == SDL_BUTTON_LEFT) {
+                sink_.mouseDown(twips(event.button.x), twips(event.button.y),
+                                event.button.clicks % 2 == 0);
+            }
             break;
         case SDL_MOUSEBUTTONUP:
             if (event.button.button == SDL_BUTTON_LEFT) {
-                sink_.click(event.button.x * kTwipsPerPixel, event.button.y * kTwipsPerPixel);
+                sink_.mouseUp(twips(event.button.x), twips(event.button.y));
             }
             break;
         case SDL_KEYUP:

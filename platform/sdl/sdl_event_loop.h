@@ -27,6 +27,9 @@ public:
 private:
     void handle(const SDL_Event& event);
     void redrawIfNeeded();
+    // A point of the client area from the window's physical pixels.
+    int logicalPixels(int physical) const;
+    double twips(int physical) const;
     // Milliseconds until the next timer tick or tooltip change, or -1 for none.
     int waitLimitMs() const;
 

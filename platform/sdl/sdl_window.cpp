@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "assets/embedded_assets.h"
@@ -17,6 +18,11 @@ SdlWindow::SdlWindow(PixelSize client) {
                                client.height, SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) {
         throw std::runtime_error(std::string("cannot create the window: ") + SDL_GetError());
+    }
+    desktop_ = readDesktopInfo(window_);
+    if (desktop_.scale != 1) {
+        SDL_SetWindowSize(window_, static_cast<int>(std::lround(client.width * desktop_.scale)),
+                          static_cast<int>(std::lround(client.height * desktop_.scale)));
     }
     busyCursor_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_WAIT);
     arrowCursor_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
@@ -81,10 +87,10 @@ void SdlWindow::place(const PixelRect& outer) {
 }
 
 // The window manager has answered once the frame it reports matches the decoration asked for.
-// Without a window manager the frame stays empty, and a decorated window waits the full time.
+// Without a window manager there is nobody to wait for.
 template <typename Answered>
 void SdlWindow::waitForWindowManager(Answered answered) const {
-    if (!visible()) return;
+    if (!visible() || !desktop_.windowManager) return;
     const Uint64 until = SDL_GetTicks64() + kWindowManagerWaitMs;
     while (!answered() && SDL_GetTicks64() < until) {
         SDL_PumpEvents();
@@ -120,8 +126,8 @@ void SdlWindow::setVisible(bool visible) {
         return;
     }
     SDL_ShowWindow(window_);
-    if (!pending_) return;
     waitForWindowManager([this] { return reportedFrame().empty() != decorated(); });
+    if (!pending_) return;
     const PixelRect outer = *pending_;
     pending_.reset();
     place(outer);
@@ -132,14 +138,6 @@ bool SdlWindow::visible() const { return (SDL_GetWindowFlags(window_) & SDL_WIND
 void SdlWindow::setTitle(const std::string& title) { SDL_SetWindowTitle(window_, title.c_str()); }
 
 void SdlWindow::setBusyPointer(bool busy) { SDL_SetCursor(busy ? busyCursor_ : arrowCursor_); }
-
-PixelSize SdlWindow::screenSize() const {
-    SDL_Rect bounds{};
-    if (SDL_GetDisplayBounds(0, &bounds) != 0) {
-        throw std::runtime_error(std::string("cannot read the screen size: ") + SDL_GetError());
-    }
-    return {bounds.w, bounds.h};
-}
 
 bool SdlWindow::takeRepaintRequest() {
     const bool requested = repaintRequested_;

@@ -1,22 +1,23 @@
 #pragma once
 #include <optional>
 
+#include "desktop_info.h"
 #include "platform/native_window.h"
 
 struct SDL_Window;
 struct SDL_Cursor;
 
-// The show's one top-level window on SDL2. SDL places and sizes the client area; the outer
-// rectangle adds the frame that the window manager reports (none without a window manager, and
-// none while the window is borderless).
+// The show's one top-level window on SDL2, in the desktop's physical pixels. SDL places and sizes
+// the client area; the outer rectangle adds the frame that the window manager reports (none
+// without a window manager, and none while the window is borderless).
 //
 // A window manager tells about a changed frame only while the window is shown. So a hidden
 // window is sized with the frame last seen, and moved only once it is shown again and the window
 // manager has answered: moved earlier, SDL places it off by the old frame.
 class SdlWindow : public NativeWindow {
 public:
-    // Creates the window hidden and centred on the primary screen, with this client size in
-    // logical pixels. Throws if SDL cannot create it.
+    // Creates the window hidden, with this client size in logical pixels, stretched by the
+    // desktop's scale. Throws if SDL cannot create it.
     explicit SdlWindow(PixelSize client);
     ~SdlWindow() override;
     SdlWindow(const SdlWindow&) = delete;
@@ -32,10 +33,12 @@ public:
     bool visible() const override;
     void setTitle(const std::string& title) override;
     void setBusyPointer(bool busy) override;
-    PixelSize screenSize() const override;
+    PrimaryScreen primaryScreen() const override { return {desktop_.primary, desktop_.scale}; }
     void repaint() override { repaintRequested_ = true; }
 
     SDL_Window* handle() const { return window_; }
+    // Physical pixels per logical pixel.
+    double scale() const { return desktop_.scale; }
     // True once after repaint() was called.
     bool takeRepaintRequest();
 
@@ -52,6 +55,7 @@ private:
     void setIcon();
 
     SDL_Window* window_ = nullptr;
+    DesktopInfo desktop_;
     SDL_Cursor* busyCursor_ = nullptr;
     SDL_Cursor* arrowCursor_ = nullptr;
     bool repaintRequested_ = false;

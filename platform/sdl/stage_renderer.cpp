@@ -33,17 +33,18 @@ SDL_Color sdlColor(Rgb rgb) {
 
 }  // namespace
 
-StageRenderer::StageRenderer(SDL_Window* window, const Stage& stage, const TtfFonts& fonts,
+StageRenderer::StageRenderer(const SdlWindow& window, const Stage& stage, const TtfFonts& fonts,
                              std::ostream& errors)
     : window_(window), stage_(stage), fonts_(fonts) {
     // Without this hint SDL backs the software renderer with OpenGL on X11: slower to start and
     // far heavier in memory.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    renderer_ = SDL_CreateRenderer(window.handle(), -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) {
         throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
     }
-    pictures_ = std::make_unique<PictureStore>(stage, SDL_GetWindowPixelFormat(window), errors);
+    pictures_ = std::make_unique<PictureStore>(stage, SDL_GetWindowPixelFormat(window.handle()),
+                                               errors);
 }
 
 StageRenderer::~StageRenderer() {
@@ -66,9 +67,11 @@ void StageRenderer::setColor(Rgb color) {
 
 void StageRenderer::draw(const TooltipTracker& tooltip) {
     int windowWidth = 0, windowHeight = 0, drawableWidth = 0, drawableHeight = 0;
-    SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
+    SDL_GetWindowSize(window_.handle(), &windowWidth, &windowHeight);
     SDL_GetRendererOutputSize(renderer_, &drawableWidth, &drawableHeight);
-    scale_ = windowWidth > 0 && drawableWidth > 0 ? double(drawableWidth) / windowWidth : 1;
+    const double drawablePerWindow =
+        windowWidth > 0 && drawableWidth > 0 ? double(drawableWidth) / windowWidth : 1;
+    scale_ = drawablePerWindow * window_.scale();
 
     setColor(stage_.backColor());
     SDL_RenderClear(renderer_);
@@ -95,6 +98,10 @@ void StageRenderer::drawPicture(const PictureBox& box) {
     if (!picture) return;
     SDL_Texture* texture = pictures_->texture(renderer_, *picture);
     if (!texture) return;
+    // At a whole scale every picture pixel becomes a square of screen pixels, which is as sharp
+    // as a 96-dpi picture gets; other scales are smoothed.
+    const bool wholeScale = scale_ == std::floor(scale_);
+    SDL_SetTextureScaleMode(texture, wholeScale ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     SDL_Rect target{pixels(box.left()), pixels(box.top()), pixels(box.width()),
                     pixels(box.height())};
     if (box.stretch()) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "picture_store.h"
+#include "sdl_window.h"
 #include "platform/text_measurer.h"
 #include "stage/label.h"
 #include "stage/stage.h"
@@ -13,15 +14,15 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
-struct SDL_Window;
 
 // Draws the stage into the window with SDL's software renderer: the background colour, then the
 // visible elements from the bottom of the drawing order to the top, then the tooltip. Twips
-// become logical pixels at 15 to one, scaled up to the drawable's pixels on high-DPI screens.
+// become logical pixels at 15 to one, scaled up to the drawable's pixels on high-DPI screens:
+// text is rendered at the scaled size, so it stays sharp, and pictures are stretched.
 class StageRenderer {
 public:
     // Throws if SDL cannot make a renderer for the window.
-    StageRenderer(SDL_Window* window, const Stage& stage, const TtfFonts& fonts,
+    StageRenderer(const SdlWindow& window, const Stage& stage, const TtfFonts& fonts,
                   std::ostream& errors);
     ~StageRenderer();
     StageRenderer(const StageRenderer&) = delete;
@@ -53,7 +54,7 @@ private:
     const TextImage* textImage(TextImage& cache, const std::string& text, const FontSpec& font,
                                Rgb color);
 
-    SDL_Window* window_;
+    const SdlWindow& window_;
     const Stage& stage_;
     const TtfFonts& fonts_;
     SDL_Renderer* renderer_ = nullptr;

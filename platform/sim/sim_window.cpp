@@ -1,10 +1,24 @@
 #include "sim_window.h"
 
-SimWindow::SimWindow(PixelSize screen, Frame frame, PixelSize client)
+#include <cmath>
+
+SimWindow::SimWindow(PrimaryScreen screen, Frame frame, PixelSize client)
     : screen_(screen), frame_(frame) {
-    const int w = client.width + 2 * frame.side;
-    const int h = client.height + frame.top + frame.side;
-    outer_ = {(screen.width - w) / 2, (screen.height - h) / 2, w, h};
+    const int w = static_cast<int>(std::lround(client.width * screen.scale));
+    const int h = static_cast<int>(std::lround(client.height * screen.scale));
+    const PixelRect& s = screen.bounds;
+    outer_ = {s.x + (s.width - w) / 2, s.y + (s.height - h) / 2, w, h};
+}
+
+// The window manager frames the window around its client area, which stays where it was asked
+// to be: the frame's top-left corner takes the requested position.
+void SimWindow::setVisible(bool visible) {
+    visible_ = visible;
+    if (!visible || framed_) return;
+    framed_ = true;
+    if (!decorated_) return;
+    outer_.width += 2 * frame_.side;
+    outer_.height += frame_.top + frame_.side;
 }
 
 void SimWindow::setNormalState() {
@@ -17,11 +31,11 @@ void SimWindow::maximize() {
     if (maximized_) return;
     restored_ = outer_;
     maximized_ = true;
-    outer_ = {0, 0, screen_.width, screen_.height};
+    outer_ = screen_.bounds;
 }
 
 PixelRect SimWindow::clientRect() const {
-    if (!decorated_) return outer_;
+    if (!decorated_ || !framed_) return outer_;
     return {outer_.x + frame_.side, outer_.y + frame_.top, outer_.width - 2 * frame_.side,
             outer_.height - frame_.top - frame_.side};
 }

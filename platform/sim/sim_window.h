@@ -3,8 +3,11 @@
 
 #include "platform/native_window.h"
 
-// A window on a simulated screen. Its frame (title bar and borders) is configurable; while the
-// window is decorated the client area is the outer rectangle less the frame.
+// A window on a simulated desktop, in its physical pixels. The primary screen may sit anywhere
+// on the desktop and ask for a scale. As under a real window manager, the frame (title bar and
+// borders, configurable) is added around the client area when the window is first shown; until
+// then the outer rectangle is the client area. While the window is decorated and framed, the
+// client area is the outer rectangle less the frame.
 class SimWindow : public NativeWindow {
 public:
     struct Frame {
@@ -12,7 +15,9 @@ public:
         int side = 3;  // left, right and bottom
     };
 
-    SimWindow(PixelSize screen, Frame frame, PixelSize client);
+    // The window starts hidden and centred on the primary screen, with this client size in
+    // logical pixels stretched by the screen's scale.
+    SimWindow(PrimaryScreen screen, Frame frame, PixelSize client);
 
     PixelRect outerRect() const override { return outer_; }
     void setOuterRect(const PixelRect& rect) override { outer_ = rect; }
@@ -20,12 +25,12 @@ public:
     bool decorated() const override { return decorated_; }
     bool maximized() const override { return maximized_; }
     void setNormalState() override;
-    void setVisible(bool visible) override { visible_ = visible; }
+    void setVisible(bool visible) override;
     bool visible() const override { return visible_; }
     void setTitle(const std::string& title) override { title_ = title; }
     void setBusyPointer(bool busy) override { busy_ = busy; }
-    PixelSize screenSize() const override { return screen_; }
-    void repaint() override { ++repaints_; }
+    PrimaryScreen primaryScreen() const override { return screen_; }
+    void repaint() override {}
 
     // What a test looks at, or does as the user would.
     PixelRect clientRect() const;
@@ -34,14 +39,14 @@ public:
     void maximize();
 
 private:
-    PixelSize screen_;
+    PrimaryScreen screen_;
     Frame frame_;
     PixelRect outer_;
     PixelRect restored_;
+    bool framed_ = false;
     bool decorated_ = true;
     bool maximized_ = false;
     bool visible_ = false;
     bool busy_ = false;
     std::string title_;
-    int repaints_ = 0;
 };
