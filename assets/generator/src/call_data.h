@@ -62,6 +62,7 @@ struct DaySummary {
 };
 
 constexpr int kDayCount = 5;
+constexpr int kNextMonday = 7;  // the Monday after the week, when its reports are printed and sent
 constexpr int kReportedExtension = 202;  // the extension the detailed call report lists
 
 const std::vector<Extension>& extensions();

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "call_data.h"
 #include "formatting.h"
 #include "style.h"
 
@@ -14,8 +15,7 @@ struct PageHeading {
     std::string title;
     std::string subtitle;
     std::string bandRight = "Harbour Street Office";
-    // Printed by the weekly schedule on the Monday after the reported week.
-    std::string footerCentre = "Printed " + longDate(7) + " 07:00";
+    std::string footerCentre = "Printed " + longDate(kNextMonday) + " 07:00";
     std::string footerRight = "Page 1 of 1";
 };
 

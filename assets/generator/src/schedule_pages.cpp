@@ -18,9 +18,7 @@ using namespace palette;
 namespace {
 
 const std::string kMailDomain = "@harbourstreet.example";
-// Days after the reported week on which schedules run next.
-const int kNextMonday = 7;
-const int kNextFriday = 11;
+const int kNextFriday = 11;  // when the weekly detailed call report runs next
 
 struct Schedule {
     const char* report;

@@ -78,7 +78,8 @@ WebReportLayout drawChosenReport(cairo_t* cr, int width, int height) {
             callCount(sum.calls),
         kDownloadBarHeight);
     drawSummaryWithChart(cr, layout.body);
-    drawText(cr, "Generated " + longDate(7) + " 08:30 from the calls recorded by Voxtally",
+    drawText(cr,
+             "Generated " + longDate(kNextMonday) + " 08:30 from the calls recorded by Voxtally",
              layout.body.x - 14, centredBaseline(height - kDownloadBarHeight / 2, 12), 12, kGrey);
     return layout;
 }
