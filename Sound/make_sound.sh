@@ -1,23 +1,51 @@
 #!/usr/bin/env bash
 # Remakes every MP3 of the show in this folder: the narrations from texts/*.txt
-# (spoken by espeak-ng), the background music and the wait chime (synthesised
-# by sox), all encoded by lame. Ends by checking every clip's duration.
+# (spoken by Festival with the HTS voice cmu_us_slt_arctic_hts), the background
+# music and the wait chime (synthesised by sox). ffmpeg levels them all by
+# loudness and lame encodes them. Ends by checking every clip.
 #
-# Debian packages needed: espeak-ng sox libsox-fmt-mp3 lame
+# Debian packages needed: festival festvox-us-slt-hts sox libsox-fmt-mp3 lame ffmpeg
 #
 # Usage: ./make_sound.sh           build everything, then check
 #        ./make_sound.sh --check   only check the MP3s already here
 set -euo pipefail
 
-readonly VOICE=en-us SPEED=155 PITCH=45
-readonly RATE=22050 BITRATE=48
+readonly PACKAGES="festival festvox-us-slt-hts sox libsox-fmt-mp3 lame ffmpeg"
+
+# Pace: each narration is spoken at the HTS speed (1 is the voice's own,
+# brisk pace) that gives it TARGET_WPM, found from a first reading at SPEED.
+readonly SPEED=0.85 SPEED_MIN=0.75 SPEED_MAX=0.95 TARGET_WPM=145
+readonly WPM_MIN=140 WPM_MAX=150
+readonly SENTENCE_GAP=0.65      # silence between two sentences
+readonly RATE=32000 BITRATE=64  # the voice's own rate, so nothing above 4 kHz is lost
 readonly LEAD_IN=0.4 TAIL=0.8   # silence around an untimed narration
-readonly MIN_GAP=0.15           # least silence before a timed sentence
+readonly MIN_GAP=0.3 MAX_GAP=1.2  # silence allowed before a timed sentence
+readonly CUE_TOLERANCE=0.3      # a timed sentence must be heard this close to its cue
 readonly BEAT=0.6               # music tempo: 100 beats per minute
-readonly MUSIC_RATE=44100       # sox's plucked string needs at least 44.1 kHz
+readonly RING=8                 # seconds the last chord of the music takes to die away
+readonly MUSIC_RATE=44100 MUSIC_BITRATE=128  # sox's plucked string needs at least 44.1 kHz
+
+# Loudness targets (EBU R 128 integrated loudness) and the true-peak ceiling.
+# Music and chime sit 5 LU under the voice; the limiter aims 1.5 dB under the
+# ceiling, which leaves room for the overshoot that MP3 encoding adds.
+readonly VOICE_LUFS=-18 BED_LUFS=-23 LUFS_TOLERANCE=0.5
+readonly PEAK_DBTP=-1.5 LIMIT_DBTP=-3
+
+# lame's encoder delay plus the decoder's (576 + 529 samples). Without an Info
+# header no decoder skips them, so a narration loses that much of its leading
+# silence before encoding and is then heard exactly on its own timeline.
+readonly CODEC_DELAY=1105
 
 # Graphic is played on three slides; the wait chime after eleven.
 readonly GRAPHIC_PLAYS=3 WAIT_PLAYS=11
+
+# Words the voice's lexicon lacks or says wrongly: the brand, as "VOKS-tal-ee"
+# ("tal" as in "tally"), "costed" with the vowel of "cost", and two British spellings.
+readonly LEXICON='
+(lex.add.entry (quote ("voxtally" n (((v aa k s) 1) ((t ae) 0) ((l iy) 0)))))
+(lex.add.entry (quote ("costed" v (((k aa) 1) ((s t ih d) 0)))))
+(lex.add.entry (quote ("dialled" v (((d ay) 1) ((ax l d) 0)))))
+(lex.add.entry (quote ("itemised" v (((ay) 1) ((t ax) 0) ((m ay z d) 1)))))'
 
 here=$(cd "$(dirname "$0")" && pwd)
 
@@ -28,7 +56,7 @@ readonly NARRATIONS
 
 die() { echo "make_sound: $*" >&2; exit 1; }
 
-calc() { awk "BEGIN { printf \"%.3f\", $1 }"; }
+calc() { awk "BEGIN { printf \"%.3f\", ($1) }"; }
 isTrue() { awk "BEGIN { exit !($1) }"; }
 
 requireTools() {
@@ -36,10 +64,14 @@ requireTools() {
   for tool in "$@"; do
     command -v "$tool" >/dev/null || missing+=("$tool")
   done
-  ((${#missing[@]} == 0)) ||
-    die "missing ${missing[*]}; install with: apt-get install -y espeak-ng sox libsox-fmt-mp3 lame"
+  ((${#missing[@]} == 0)) || die "missing ${missing[*]}; install with: apt-get install -y $PACKAGES"
   sox -h 2>/dev/null | grep -q ' mp3 ' ||
     die "sox cannot read MP3; install with: apt-get install -y libsox-fmt-mp3"
+}
+
+requireVoice() {
+  festival -b '(voice_cmu_us_slt_arctic_hts)' >/dev/null 2>&1 ||
+    die "Festival has no voice cmu_us_slt_arctic_hts; install with: apt-get install -y festvox-us-slt-hts"
 }
 
 duration() { soxi -D "$1"; }
@@ -48,45 +80,140 @@ duration() { soxi -D "$1"; }
 # Arguments: seconds, output WAV, optional sample rate.
 silence() { sox -R -n -r "${3:-$RATE}" -c 1 -b 16 "$2" trim 0 "$1"; }
 
-# Speaks text (stdin) into a WAV trimmed of the silence espeak-ng leaves at
-# both ends, so a timed sentence is heard exactly from its cue.
+# Removes the silence at both ends of a WAV.
+trimSilence() { sox -R "$1" "$2" silence 1 0.01 -50d reverse silence 1 0.01 -50d reverse; }
+
+# Speaks text (stdin) at the given HTS speed into a WAV that starts and ends
+# with sound, so a timed sentence is heard exactly from its cue. Festival
+# makes one utterance per sentence; they are joined with SENTENCE_GAP of
+# silence between them. Sets `sentences` to how many there were.
 speak() {
-  local raw="$work/raw.wav"
-  espeak-ng -v "$VOICE" -s "$SPEED" -p "$PITCH" --stdin -w "$raw"
-  sox -R "$raw" -r "$RATE" -c 1 -b 16 "$1" \
-    silence 1 0.01 -50d reverse silence 1 0.01 -50d reverse
+  local out=$1 speed=$2 part parts=()
+  rm -f "$work"/utt*.wav
+  cat >"$work/say.txt"
+  cat >"$work/say.scm" <<EOF
+(voice_cmu_us_slt_arctic_hts)
+$LEXICON
+(set! hts_engine_params (cons (list "-r" $speed) hts_engine_params))
+(set! uttNumber 0)
+(set! tts_hooks (list utt.synth (lambda (utt)
+  (set! uttNumber (+ uttNumber 1))
+  (utt.save.wave utt (format nil "$work/utt%03d.wav" uttNumber) 'riff))))
+(tts_file "$work/say.txt" nil)
+EOF
+  festival -b "$work/say.scm"
+  silence "$SENTENCE_GAP" "$work/sentenceGap.wav"
+  sentences=0
+  for part in "$work"/utt*.wav; do
+    sentences=$((sentences + 1))
+    trimSilence "$part" "$work/sentence$sentences.wav"
+    ((sentences == 1)) || parts+=("$work/sentenceGap.wav")
+    parts+=("$work/sentence$sentences.wav")
+  done
+  ((sentences > 0)) || die "Festival spoke nothing"
+  sox -R "${parts[@]}" "$out"
+}
+
+# Integrated loudness in LUFS and true peak in dBTP of a sound file, as "LUFS PEAK".
+loudness() {
+  ffmpeg -nostdin -hide_banner -nostats -i "$1" -af ebur128=peak=true:framelog=40 -f null - 2>&1 |
+    awk '$1 == "I:" { lufs = $2 } $1 == "Peak:" { peak = $2 } END { print lufs, peak }'
+}
+
+# Brings a WAV to an integrated loudness, holding its true peak under
+# LIMIT_DBTP with a look-ahead limiter run at four times the sample rate. The
+# limiter takes a little loudness off the loudest clips, so a second pass
+# corrects the gain from what the first one measured.
+level() {
+  local in=$1 out=$2 target=$3 rate=$4 gain lufs pass
+  read -r lufs _ < <(loudness "$in")
+  gain=$(calc "$target - $lufs")
+  for pass in 1 2; do
+    ffmpeg -nostdin -v error -y -i "$in" -af "volume=${gain}dB:precision=double,aresample=$((rate * 4)),\
+alimiter=limit=$(calc "10 ^ ($LIMIT_DBTP / 20)"):attack=2:release=40:level=disabled:latency=1,aresample=$rate" \
+      -c:a pcm_s16le -bitexact "$out"
+    read -r lufs _ < <(loudness "$out")
+    gain=$(calc "$gain + $target - $lufs")
+  done
 }
 
 encode() {
   # Constant bit rate and no Info header: every frame is audio, so any
   # player or tool derives the same duration from the file.
-  lame --quiet -t -m m --cbr -b "$BITRATE" -q 2 --resample 22.05 "$1" "$2.part"
-  mv "$2.part" "$2"
+  local in=$1 out=$2 rate=$3 bitrate=$4
+  lame --quiet -t -m m --cbr -b "$bitrate" -q 2 --resample "$(calc "$rate / 1000")" "$in" "$out.part"
+  mv "$out.part" "$out"
+}
+
+# Levels a WAV to a loudness and encodes it. The decoded MP3 measures about
+# 0.4 LU quieter than the WAV it came from, so the level is set a second time,
+# aiming off by what the first MP3 missed.
+levelAndEncode() {
+  local in=$1 out=$2 target=$3 rate=$4 bitrate=$5 aim=$3 lufs
+  level "$in" "$work/leveled.wav" "$aim" "$rate"
+  encode "$work/leveled.wav" "$out" "$rate" "$bitrate"
+  read -r lufs _ < <(loudness "$out")
+  aim=$(calc "$aim + $target - $lufs")
+  level "$in" "$work/leveled.wav" "$aim" "$rate"
+  encode "$work/leveled.wav" "$out" "$rate" "$bitrate"
 }
 
 # Prints the narration text without comment lines.
 spokenText() { grep -v '^#' "$1"; }
 
+# What a narration says: its text without the "@SECONDS" marks.
+spokenWords() { spokenText "$1" | sed 's/^@[0-9.]*//'; }
+
+wordCount() { spokenWords "$1" | wc -w; }
+
+# Sets `speed` to the HTS speed that gives a narration TARGET_WPM. The whole
+# text is spoken once at SPEED, all sentences joined by SENTENCE_GAP, and the
+# speed is scaled by how much the speech itself, without those fixed pauses,
+# must shrink or stretch.
+fitSpeed() {
+  local text=$1 spoken pauses wanted
+  speak "$work/trial.wav" "$SPEED" < <(spokenWords "$text")
+  pauses=$(calc "($sentences - 1) * $SENTENCE_GAP")
+  spoken=$(calc "$(duration "$work/trial.wav") - $pauses")
+  wanted=$(calc "$(wordCount "$text") * 60 / $TARGET_WPM - $pauses")
+  speed=$(calc "$SPEED * $spoken / $wanted")
+  isTrue "$speed >= $SPEED_MIN && $speed <= $SPEED_MAX" ||
+    die "$text: speed $speed needed for $TARGET_WPM words per minute, allowed $SPEED_MIN..$SPEED_MAX"
+}
+
 buildPlain() {
-  local text=$1 out=$2
+  local text=$1 out=$2 speed=$3
   silence "$LEAD_IN" "$work/lead.wav"
-  spokenText "$text" | speak "$work/speech.wav"
+  speak "$work/speech.wav" "$speed" < <(spokenText "$text")
   silence "$TAIL" "$work/tail.wav"
   sox -R "$work/lead.wav" "$work/speech.wav" "$work/tail.wav" "$out"
 }
 
-# Timed text: a line "@SECONDS sentence" starts that sentence at SECONDS of the
-# clip (following lines without "@" continue it); "@SECONDS" alone pads the
-# clip with silence up to SECONDS. A sentence that cannot start at its cue,
-# because the one before is still speaking, stops the build.
+# Lists the timed sentences of a text, one per line as "SECONDS<tab>sentence":
+# a line "@SECONDS sentence" starts one (following lines without "@" continue
+# it); "@SECONDS" alone gives an empty sentence, which pads the clip.
+timedSentences() {
+  spokenText "$1" | awk '
+    /^@/ { if (started) print cue "\t" line; started = 1
+           cue = substr($1, 2); line = substr($0, length($1) + 2); next }
+    started && NF { line = line " " $0 }
+    END { if (started) print cue "\t" line }'
+}
+
+# Timed text: each sentence starts at its cue, with silence before it. A
+# sentence that cannot start on time, because the one before is still
+# speaking, or that follows a long silence, stops the build.
 buildTimed() {
-  local name=$1 text=$2 out=$3 pos=0 n=0 cue sentence gap part
+  local name=$1 text=$2 out=$3 speed=$4 pos=0 n=0 cue sentence gap part
   local parts=()
   while IFS=$'\t' read -r cue sentence; do
     n=$((n + 1))
     gap=$(calc "$cue - $pos")
-    if ((n > 1)) && [[ -n $sentence ]] && isTrue "$gap < $MIN_GAP"; then
-      die "$name: sentence at @$cue cannot start on time, the previous one ends at $pos s"
+    if ((n > 1)) && [[ -n $sentence ]]; then
+      isTrue "$gap >= $MIN_GAP" ||
+        die "$name: sentence at @$cue cannot start on time, the previous one ends at $pos s"
+      isTrue "$gap <= $MAX_GAP" ||
+        die "$name: $gap s of silence before the sentence at @$cue; say more about the picture before it"
     fi
     if isTrue "$gap > 0"; then
       part="$work/gap$n.wav"
@@ -96,34 +223,31 @@ buildTimed() {
     fi
     [[ -n $sentence ]] || continue
     part="$work/say$n.wav"
-    speak "$part" <<<"$sentence"
+    speak "$part" "$speed" <<<"$sentence"
     parts+=("$part")
     printf '  %-8s @%-5s starts %7.2f s  ends %7.2f s  "%s..."\n' "$name" "$cue" "$pos" \
       "$(calc "$pos + $(duration "$part")")" "${sentence:0:40}"
     pos=$(calc "$pos + $(duration "$part")")
-  done < <(spokenText "$text" | awk '
-    /^@/ { if (started) print cue "\t" line; started = 1
-           cue = substr($1, 2); line = substr($0, length($1) + 2); next }
-    started && NF { line = line " " $0 }
-    END { if (started) print cue "\t" line }')
+  done < <(timedSentences "$text")
   ((n > 0)) || die "$name: timed text has no @SECONDS line"
   silence "$TAIL" "$work/tail.wav"
   sox -R "${parts[@]}" "$work/tail.wav" "$out"
 }
 
 buildNarrations() {
-  local name text
+  local name text speed
   for name in "${NARRATIONS[@]}"; do
     text="$here/texts/$name.txt"
     [[ -f $text ]] || die "missing narration text $text"
+    fitSpeed "$text"
     if grep -q '^@' "$text"; then
-      buildTimed "$name" "$text" "$work/voice.wav"
+      buildTimed "$name" "$text" "$work/voice.wav" "$speed"
     else
-      buildPlain "$text" "$work/voice.wav"
+      buildPlain "$text" "$work/voice.wav" "$speed"
     fi
-    sox -R "$work/voice.wav" "$work/final.wav" highpass 70 norm -1.5
-    encode "$work/final.wav" "$here/$name.mp3"
-    echo "made $name.mp3"
+    sox -R "$work/voice.wav" "$work/filtered.wav" highpass 70 trim "${CODEC_DELAY}s"
+    levelAndEncode "$work/filtered.wav" "$here/$name.mp3" "$VOICE_LUFS" "$RATE" "$BITRATE"
+    echo "made $name.mp3 (speed $speed)"
   done
 }
 
@@ -139,37 +263,49 @@ noteHz() {
     printf "%.2f", 440 * 2 ^ ((midi - 69) / 12) }'
 }
 
-# One note of the given voice into a WAV of exactly `secs` seconds.
+# One note of the given voice into a WAV of exactly `secs` seconds. A note
+# that rings (the last of the piece) decays over its last `ring` seconds by
+# a logarithmic fade, 20 dB a second, as a struck string dies away.
 # Voices: melody (plucked string over a soft sine), bass and arp (plucked
 # string), pad (sustained sine triad, notes separated by "+").
 renderNote() {
-  local voice=$1 note=$2 secs=$3 out=$4 hz tones=() n
+  local voice=$1 note=$2 secs=$3 out=$4 ring=${5:-0} hz tones=() n release=1 decay=()
   if [[ $note == R ]]; then
     silence "$secs" "$out" "$MUSIC_RATE"
     return
+  fi
+  if isTrue "$ring > 0"; then
+    release=0
+    decay=(fade l 0 "$secs" "$ring")
   fi
   case $voice in
     melody)
       hz=$(noteHz "$note")
       sox -R -c 2 -r "$MUSIC_RATE" -n -c 1 -b 16 "$out" synth "$secs" pluck "$hz" sine "$hz" \
-        fade q 0.01 "$secs" "$(calc "$secs * 0.7")" ;;
+        fade q 0.01 "$secs" "$(calc "$secs * 0.7 * $release")" "${decay[@]}" ;;
     bass | arp)
       sox -R -n -r "$MUSIC_RATE" -c 1 -b 16 "$out" synth "$secs" pluck "$(noteHz "$note")" \
-        fade 0 "$secs" 0.05 ;;
+        fade 0 "$secs" "$(calc "0.05 * $release")" "${decay[@]}" ;;
     pad)
       for n in ${note//+/ }; do tones+=(sine "$(noteHz "$n")"); done
       sox -R -c "$((${#tones[@]} / 2))" -r "$MUSIC_RATE" -n -c 1 -b 16 "$out" synth "$secs" "${tones[@]}" \
-        fade h 0.4 "$secs" 0.8 ;;
+        fade h 0.4 "$secs" "$(calc "0.8 * $release")" "${decay[@]}" ;;
   esac
 }
 
-# Renders a voice from "NOTE:BEATS" words into one WAV track.
+# Renders a voice from "NOTE:BEATS" words into one WAV track; its last note
+# rings on for RING seconds.
 renderVoice() {
-  local voice=$1 out=$2 word files=() i=0
+  local voice=$1 out=$2 word files=() i=0 secs ring=0
   shift 2
   for word in "$@"; do
     i=$((i + 1))
-    renderNote "$voice" "${word%%:*}" "$(calc "${word##*:} * $BEAT")" "$work/$voice$i.wav"
+    secs=$(calc "${word##*:} * $BEAT")
+    if ((i == $#)); then
+      ring=$RING
+      secs=$(calc "$secs + $ring")
+    fi
+    renderNote "$voice" "${word%%:*}" "$secs" "$work/$voice$i.wav" "$ring"
     files+=("$work/$voice$i.wav")
   done
   sox -R "${files[@]}" "$out"
@@ -198,17 +334,21 @@ buildMusic() {
     padWords+=("${pad[$chord]}:4")
     for note in ${alberti[$chord]} ${alberti[$chord]}; do arpWords+=("$note:0.5"); done
   done
+  # The last chord is struck once and left to ring, not arpeggiated.
+  arpWords=("${arpWords[@]:0:${#arpWords[@]}-8}" "E4:4")
   renderVoice melody "$work/melody.wav" "${melody[@]}"
   renderVoice bass "$work/bass.wav" "${bassWords[@]}"
   renderVoice pad "$work/pad.wav" "${padWords[@]}"
   renderVoice arp "$work/arp.wav" "${arpWords[@]}"
   sox -R -m -v 0.45 "$work/melody.wav" -v 0.22 "$work/bass.wav" -v 0.1 "$work/pad.wav" \
     -v 0.15 "$work/arp.wav" "$work/mix.wav"
-  # Let the last chord ring through the reverb, then fade the whole tail out.
-  total=$(calc "$(duration "$work/mix.wav") + 2.5")
-  sox -R "$work/mix.wav" "$work/music.wav" gain -3 lowpass 6000 pad 0 2.5 reverb 35 50 80 \
-    fade q 0.3 "$total" 6 rate "$RATE" norm -8
-  encode "$work/music.wav" "$here/Music.mp3"
+  # The reverb's tail needs room after the last chord has faded; the closing
+  # fade takes it smoothly to digital silence, and half a second of it ends the clip.
+  total=$(calc "$(duration "$work/mix.wav") + 1.5")
+  sox -R "$work/mix.wav" "$work/reverb.wav" gain -3 lowpass 6000 pad 0 1.5 reverb 35 50 80 \
+    fade q 0.3 "$total" 1.5
+  sox -R "$work/reverb.wav" "$work/ended.wav" pad 0 0.5
+  levelAndEncode "$work/ended.wav" "$here/Music.mp3" "$BED_LUFS" "$MUSIC_RATE" "$MUSIC_BITRATE"
   echo "made Music.mp3"
 }
 
@@ -225,20 +365,81 @@ buildWait() {
   done
   sox -R "$work/strike2.wav" "$work/late.wav" pad 0.35
   sox -R -m "$work/strike1.wav" "$work/late.wav" "$work/chime.wav" \
-    gain -6 fade 0 -0 0.3 lowpass 5000 reverb 20 norm -8
-  encode "$work/chime.wav" "$here/Wait.mp3"
+    gain -6 fade 0 -0 0.3 lowpass 5000 reverb 20
+  levelAndEncode "$work/chime.wav" "$here/Wait.mp3" "$BED_LUFS" "$RATE" "$BITRATE"
   echo "made Wait.mp3"
 }
 
-# Reports each clip's duration against its allowed range, the length of the
-# whole show and the folder size; fails if anything is out of range.
+# Speaking pace of a narration MP3 in words per minute, over the time from
+# its first sound to its last. In a timed narration a silence that waits for
+# a cue counts only as long as the pause between two sentences: it belongs to
+# the pictures, not to the pace.
+wordsPerMinute() {
+  local mp3=$1 text=$2 seconds cue sentence n=0 waited
+  sox "$mp3" "$work/check.wav"
+  trimSilence "$work/check.wav" "$work/speech.wav"
+  seconds=$(duration "$work/speech.wav")
+  if grep -q '^@' "$text"; then
+    while IFS=$'\t' read -r cue sentence; do
+      [[ -n $sentence ]] || continue
+      n=$((n + 1))
+      ((n > 1)) || continue
+      waited=$(calc "$cue - $(soundEndsBefore "$mp3" "$cue")")
+      if isTrue "$waited > $SENTENCE_GAP"; then seconds=$(calc "$seconds - $waited + $SENTENCE_GAP"); fi
+    done < <(timedSentences "$text")
+  fi
+  calc "$(wordCount "$text") * 60 / $seconds"
+}
+
+# Second of an MP3 at which sound begins again after the silence before a
+# cue: the search starts shortly before the cue, inside that silence.
+soundStartsAt() {
+  local mp3=$1 cue=$2 from
+  from=$(calc "$cue > 0.2 ? $cue - 0.2 : 0")
+  sox "$mp3" "$work/window.wav" trim "$from" 1
+  sox "$work/window.wav" "$work/rest.wav" silence 1 0.005 -40d
+  calc "$from + $(duration "$work/window.wav") - $(duration "$work/rest.wav")"
+}
+
+# Second of an MP3 at which the sound before a cue ends: the search looks
+# back from the cue over more than the longest silence allowed there.
+soundEndsBefore() {
+  local mp3=$1 cue=$2 from
+  from=$(calc "$cue > $MAX_GAP + 1 ? $cue - $MAX_GAP - 1 : 0")
+  sox "$mp3" "$work/window.wav" trim "$from" "$(calc "$cue - $from")"
+  sox "$work/window.wav" "$work/rest.wav" reverse silence 1 0.005 -40d
+  calc "$from + $(duration "$work/rest.wav")"
+}
+
+# Checks where each timed sentence of a narration is heard in its MP3.
+checkCues() {
+  local name=$1 failed=0 cue sentence heard
+  while IFS=$'\t' read -r cue sentence; do
+    [[ -n $sentence ]] || continue
+    heard=$(soundStartsAt "$here/$name.mp3" "$cue")
+    if isTrue "$heard - $cue <= $CUE_TOLERANCE && $cue - $heard <= $CUE_TOLERANCE"; then
+      printf '  %-8s cue %5s s  heard at %6.2f s\n' "$name" "$cue" "$heard"
+    else
+      printf '  %-8s cue %5s s  heard at %6.2f s  OFF CUE\n' "$name" "$cue" "$heard"
+      failed=1
+    fi
+  done < <(timedSentences "$here/texts/$name.txt")
+  return "$failed"
+}
+
+# Reports each clip's duration, loudness, true peak and pace against what is
+# allowed, where the timed sentences are heard, the length of the whole show
+# and the folder size; fails if anything is out of range.
 checkAll() {
-  local failed=0 name secs min max total=0 wait plays size
+  local failed=0 name secs min max total=0 wait plays size lufs peak wpm notes
+  local rate want bits
   echo
-  printf '%-14s %8s   %s\n' file seconds allowed
+  printf '%-13s %8s %9s %7s %6s   %s\n' file seconds LUFS dBTP wpm "allowed seconds"
   for name in "${NARRATIONS[@]}" Music Wait; do
     [[ -f $here/$name.mp3 ]] || { echo "missing $name.mp3"; failed=1; continue; }
     secs=$(duration "$here/$name.mp3")
+    read -r lufs peak < <(loudness "$here/$name.mp3")
+    notes=""
     case $name in
       Title) min=50 max=70 ;;
       Feature) min=90 max=120 ;;
@@ -246,18 +447,50 @@ checkAll() {
       Wait) min=1 max=3 ;;
       *) min=8 max=40 ;;
     esac
-    if isTrue "$secs >= $min && $secs <= $max"; then
-      printf '%-14s %8.2f   %s..%s\n' "$name.mp3" "$secs" "$min" "$max"
-    else
-      printf '%-14s %8.2f   %s..%s  OUT OF RANGE\n' "$name.mp3" "$secs" "$min" "$max"
-      failed=1
-    fi
+    isTrue "$secs >= $min && $secs <= $max" || notes+="  DURATION OUT OF RANGE"
+    case $name in
+      Music | Wait) want=$BED_LUFS; wpm="-"; rate=$MUSIC_RATE; bits=$MUSIC_BITRATE
+                    [[ $name == Wait ]] && { rate=$RATE; bits=$BITRATE; } ;;
+      *) want=$VOICE_LUFS; rate=$RATE; bits=$BITRATE
+         wpm=$(wordsPerMinute "$here/$name.mp3" "$here/texts/$name.txt")
+         isTrue "$wpm >= $WPM_MIN && $wpm <= $WPM_MAX" || notes+="  PACE OUT OF RANGE"
+         wpm=$(printf '%.1f' "$wpm") ;;
+    esac
+    isTrue "$lufs >= $want - $LUFS_TOLERANCE && $lufs <= $want + $LUFS_TOLERANCE" ||
+      notes+="  LOUDNESS NOT $want LUFS"
+    isTrue "$peak <= $PEAK_DBTP" || notes+="  TRUE PEAK OVER $PEAK_DBTP dBTP"
+    [[ $(soxi -r "$here/$name.mp3") == "$rate" && $(soxi -c "$here/$name.mp3") == 1 ]] &&
+      isTrue "$(soxi -B "$here/$name.mp3" | tr -d k) == $bits" ||
+      notes+="  NOT MONO $rate Hz $bits kbit/s"
+    printf '%-13s %8.2f %9s %7s %6s   %s..%s%s\n' "$name.mp3" "$secs" "$lufs" "$peak" \
+      "$wpm" "$min" "$max" "$notes"
+    [[ -z $notes ]] || failed=1
     case $name in
       Music) ;;
       Wait) wait=$secs ;;
       *) plays=1; [[ $name == Graphic ]] && plays=$GRAPHIC_PLAYS
          total=$(calc "$total + $secs * $plays") ;;
     esac
+  done
+  echo "pace allowed: $WPM_MIN..$WPM_MAX words per minute;" \
+    "loudness: voice $VOICE_LUFS, music and chime $BED_LUFS LUFS (each +-$LUFS_TOLERANCE);" \
+    "true peak at most $PEAK_DBTP dBTP"
+  if [[ -f $here/Music.mp3 ]]; then
+    # The closing fade must reach digital silence before the clip ends.
+    peak=$(sox "$here/Music.mp3" -n trim -0.25 stats 2>&1 | awk '/Pk lev dB/ { print $4 }')
+    if [[ $peak == -inf ]]; then
+      echo "Music.mp3 ends in digital silence"
+    else
+      echo "Music.mp3 ends at $peak dB, not in digital silence"
+      failed=1
+    fi
+  fi
+  echo
+  echo "timed sentences, as heard in the MP3 (allowed: within $CUE_TOLERANCE s of the cue):"
+  for name in "${NARRATIONS[@]}"; do
+    if [[ -f $here/$name.mp3 ]] && grep -q '^@' "$here/texts/$name.txt"; then
+      checkCues "$name" || failed=1
+    fi
   done
   if ((failed == 0)); then
     total=$(calc "$total + $wait * $WAIT_PLAYS")
@@ -273,12 +506,15 @@ checkAll() {
 
 main() {
   if [[ ${1:-} == --check ]]; then
-    requireTools sox soxi
+    requireTools sox soxi ffmpeg
   else
     [[ $# -eq 0 ]] || die "usage: $0 [--check]"
-    requireTools espeak-ng sox soxi lame
-    work=$(mktemp -d)
-    trap 'rm -rf "$work"' EXIT
+    requireTools festival sox soxi lame ffmpeg
+    requireVoice
+  fi
+  work=$(mktemp -d)
+  trap 'rm -rf "$work"' EXIT
+  if [[ ${1:-} != --check ]]; then
     buildNarrations
     buildMusic
     buildWait
