@@ -57,46 +57,33 @@ make_truncated() {
   head -c $(($(wc -c <"$work/three.mp3") * 2 / 3 + 77)) "$work/three.mp3" >"$1"
 }
 
+# True once window ID is back at GEOMETRY or the program PID has ended.
+closing_or_ended() {
+  e2e_has_geometry "$1" "$2" || e2e_exited "$3"
+}
+
 # Plays the show in FOLDER to its end. Checks that the closing slide is shown in the splash's
 # window, that the program ends by itself with status 0, and leaves its standard error in
 # FOLDER/stderr.
 play_show() {
-  local folder=$1 window geometry splash tries status difference=1 left top
+  local folder=$1 window splash status
   SDL_AUDIODRIVER=dummy "${as_user[@]}" "$folder/presentation" 2>"$folder/stderr" &
   pid=$!
-  window=$(e2e_wait_window " Presentation 1.0" 10) || e2e_fail "$folder: the splash never appeared"
+  window=$(e2e_wait_window " Presentation 1.0") || e2e_fail "$folder: the splash never appeared"
   splash=$(e2e_client_geometry "$window")
 
   # Wait for the start screen to cover the screen, then for the splash's size to come back.
-  for ((tries = 0; tries < 200; tries++)); do
-    geometry=$(e2e_client_geometry "$window")
-    [[ "$geometry" == "0 0 1366 768" ]] && break
-    sleep 0.1
-  done
-  [[ "$geometry" == "0 0 1366 768" ]] || e2e_fail "$folder: never full screen ($geometry)"
-  for ((tries = 0; tries < 1800; tries++)); do
-    geometry=$(e2e_client_geometry "$window")
-    [[ "$geometry" == "$splash" ]] && break
-    kill -0 "$pid" 2>/dev/null || e2e_fail "$folder: ended before the closing slide: $(cat "$folder/stderr")"
-    sleep 0.1
-  done
-  [[ "$geometry" == "$splash" ]] || e2e_fail "$folder: no closing slide in the splash's window ($geometry)"
+  e2e_wait_geometry "$window" "0 0 1366 768" || e2e_fail "$folder: never full screen"
+  e2e_poll 180 closing_or_ended "$window" "$splash" "$pid" ||
+    e2e_fail "$folder: no closing slide within 180 s ($E2E_GEOMETRY)"
+  e2e_has_geometry "$window" "$splash" ||
+    e2e_fail "$folder: ended before the closing slide: $(cat "$folder/stderr")"
 
   # The thank-you picture at (88, 56) of the client area, at its natural size.
-  convert "$pictures/thank_you.jpg" "$work/expected.png"
-  read -r left top _ _ <<<"$geometry"
-  for ((tries = 0; tries < 25; tries++)); do
-    e2e_screenshot "$work/screen.png"
-    e2e_crop "$work/screen.png" $((left + 88)) $((top + 56)) \
-      $(identify -format '%w %h' "$pictures/thank_you.jpg") "$work/drawn.png"
-    difference=$(e2e_difference "$work/drawn.png" "$work/expected.png")
-    awk "BEGIN { exit !($difference < 0.02) }" && break
-    sleep 0.2
-  done
-  awk "BEGIN { exit !($difference < 0.02) }" ||
-    e2e_fail "$folder: the closing slide does not show thank_you.jpg (difference $difference)"
+  e2e_wait_picture "$window" "$pictures/thank_you.jpg" 88 56 ||
+    e2e_fail "$folder: the closing slide does not show thank_you.jpg"
 
-  e2e_wait_exit "$pid" 30
+  e2e_wait_exit "$pid"
   status=$?
   pid=""
   ((status == 0)) || e2e_fail "$folder: exit status $status: $(cat "$folder/stderr")"

@@ -10,8 +10,23 @@
 #   e2e_make_show DIR BINARY [SECONDS] copy the program into DIR with a Sound folder of short
 #                                      tones: every clip of the show, about SECONDS long
 #                                      (whole seconds, default 2)
+#   e2e_poll SECONDS COMMAND...       run COMMAND until it succeeds, a few times a second; fails
+#                                      once SECONDS (wall clock) have passed without success
 #   e2e_wait_window NAME [SECONDS]     print the id of the visible window with exactly this name
 #   e2e_client_geometry ID             print "X Y WIDTH HEIGHT" of a window's client area
+#   e2e_wait_geometry ID "X Y W H" [SECONDS]
+#                                      wait until the window's client area has this geometry
+#   e2e_wait_picture ID FILE X Y [SECONDS [TOLERANCE]]
+#                                      wait until the image FILE is drawn at its own size with
+#                                      its top-left corner at (X, Y) of the window's client area:
+#                                      an RMS difference below TOLERANCE (default 0.02)
+#   e2e_find_picture ID FILE X Y WIDTH HEIGHT [SECONDS [TOLERANCE]]
+#                                      wait until FILE is drawn anywhere within that part of the
+#                                      client area; print "X Y" of its top-left corner there
+#   e2e_wait_pixels ID X Y WIDTH HEIGHT CONDITION MINIMUM [SECONDS]
+#                                      wait until at least MINIMUM pixels of that part of the
+#                                      client area satisfy CONDITION (as for e2e_count_pixels)
+#   e2e_click ID X Y                   click the left button at (X, Y) of the client area
 #   e2e_screenshot FILE                save the whole screen
 #   e2e_crop FILE X Y WIDTH HEIGHT OUT save part of an image
 #   e2e_difference A B                 print the RMS difference of two images, 0 (same) to 1
@@ -19,6 +34,11 @@
 #                                      on r, g, b (0 to 1), e.g. 'b>0.6&&r<0.3'
 #   e2e_wait_exit PID [SECONDS]        wait for a process started by this script; its exit status
 #   e2e_fail MESSAGE                   say what failed and exit 1
+#
+# The screen helpers need e2e_work_folder: they leave the screenshot they judged last in
+# $work/screen.png. The waits take generous limits in seconds (default 30) and measure them on
+# the wall clock, so a slow build (sanitizers, a loaded machine) only polls less often; they say
+# on stderr what they last saw when they give up.
 
 E2E_DIR="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 E2E_SOUND_SOURCE="$E2E_DIR/../../Sound"
@@ -69,18 +89,19 @@ e2e_start_xvfb() {
   Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp -noreset 3>"$numberFile" 2>/dev/null &
   E2E_XVFB_PID=$!
   e2e_at_exit e2e_stop_xvfb
-  local tries
-  for ((tries = 0; tries < 100; tries++)); do
-    if [[ -s "$numberFile" ]]; then
-      export DISPLAY=":$(tr -d '[:space:]' <"$numberFile")"
-      rm -f "$numberFile"
-      xdpyinfo >/dev/null 2>&1 && return 0
-    fi
-    kill -0 "$E2E_XVFB_PID" 2>/dev/null || break
-    sleep 0.1
-  done
+  unset DISPLAY
+  e2e_poll 30 e2e_xvfb_answers_or_died "$numberFile"
   rm -f "$numberFile"
-  e2e_fail "Xvfb did not start"
+  [[ -n "${DISPLAY:-}" ]] && xdpyinfo >/dev/null 2>&1 || e2e_fail "Xvfb did not start"
+}
+
+# True once the server named in NUMBER_FILE answers, or once it has died.
+e2e_xvfb_answers_or_died() {
+  if [[ -s "$1" ]]; then
+    export DISPLAY=":$(tr -d '[:space:]' <"$1")"
+    xdpyinfo >/dev/null 2>&1 && return 0
+  fi
+  ! kill -0 "$E2E_XVFB_PID" 2>/dev/null
 }
 
 # The one-second tone has no header of its own, so copies of it joined end to end play as one
@@ -99,28 +120,137 @@ e2e_make_show() {
   rm -f "$clip"
 }
 
-e2e_wait_window() {
-  local name=$1 seconds=${2:-10} id tries
-  for ((tries = 0; tries < seconds * 10; tries++)); do
-    for id in $(xdotool search --onlyvisible --name "" 2>/dev/null); do
-      if [[ "$(xdotool getwindowname "$id" 2>/dev/null)" == "$name" ]]; then
-        echo "$id"
-        return 0
-      fi
-    done
+# Milliseconds on the wall clock.
+e2e_now_ms() {
+  local now=${EPOCHREALTIME//[.,]/}
+  echo $((10#$now / 1000))
+}
+
+e2e_poll() {
+  local seconds=$1 deadline
+  shift
+  deadline=$(($(e2e_now_ms) + seconds * 1000))
+  until "$@"; do
+    (($(e2e_now_ms) < deadline)) || return 1
     sleep 0.1
   done
+}
+
+e2e_window_named() {
+  local id
+  for id in $(xdotool search --onlyvisible --name "" 2>/dev/null); do
+    if [[ "$(xdotool getwindowname "$id" 2>/dev/null)" == "$1" ]]; then
+      echo "$id"
+      return 0
+    fi
+  done
+  return 1
+}
+
+e2e_wait_window() {
+  local name=$1 seconds=${2:-30}
+  e2e_poll "$seconds" e2e_window_named "$name" && return 0
   echo "no visible window named \"$name\" within $seconds s" >&2
   return 1
 }
 
 e2e_client_geometry() {
-  xwininfo -id "$1" | awk '
+  xwininfo -id "$1" 2>/dev/null | awk '
     /Absolute upper-left X:/ { x = $NF }
     /Absolute upper-left Y:/ { y = $NF }
     /^ *Width:/ { w = $NF }
     /^ *Height:/ { h = $NF }
-    END { print x, y, w, h }'
+    END { if (h != "") print x, y, w, h; else exit 1 }'
+}
+
+e2e_has_geometry() {
+  E2E_GEOMETRY=$(e2e_client_geometry "$1")
+  [[ "$E2E_GEOMETRY" == "$2" ]]
+}
+
+e2e_wait_geometry() {
+  local id=$1 wanted=$2 seconds=${3:-30}
+  E2E_GEOMETRY=""
+  e2e_poll "$seconds" e2e_has_geometry "$id" "$wanted" && return 0
+  echo "window client area at \"$E2E_GEOMETRY\", not \"$wanted\", after $seconds s" >&2
+  return 1
+}
+
+# Takes a screenshot and crops the part at (X, Y) of the window's client area to OUT.
+e2e_client_shot() {
+  local id=$1 x=$2 y=$3 width=$4 height=$5 out=$6 left top
+  read -r left top _ _ < <(e2e_client_geometry "$id") || return 1
+  e2e_screenshot "$work/screen.png" || return 1
+  e2e_crop "$work/screen.png" $((left + x)) $((top + y)) "$width" "$height" "$out"
+}
+
+# The expected picture is converted once, so that every poll compares like with like.
+e2e_picture_drawn() {
+  local id=$1 expected=$2 x=$3 y=$4 width=$5 height=$6 tolerance=$7
+  e2e_client_shot "$id" "$x" "$y" "$width" "$height" "$work/drawn.png" || return 1
+  E2E_DIFFERENCE=$(e2e_difference "$work/drawn.png" "$expected")
+  [[ -n "$E2E_DIFFERENCE" ]] && awk "BEGIN { exit !($E2E_DIFFERENCE < $tolerance) }"
+}
+
+e2e_wait_picture() {
+  local id=$1 file=$2 x=$3 y=$4 seconds=${5:-30} tolerance=${6:-0.02} width height
+  read -r width height < <(identify -format '%w %h\n' "$file") || return 1
+  convert "$file" "$work/expected.png" || return 1
+  E2E_DIFFERENCE=1
+  e2e_poll "$seconds" e2e_picture_drawn "$id" "$work/expected.png" "$x" "$y" "$width" "$height" \
+    "$tolerance" && return 0
+  echo "$(basename "$file") not drawn at ($x, $y) within $seconds s" \
+    "(difference $E2E_DIFFERENCE)" >&2
+  return 1
+}
+
+# Sets E2E_FOUND to "X Y" of the best match within the cropped part and succeeds if it matches.
+e2e_picture_within() {
+  local id=$1 expected=$2 x=$3 y=$4 width=$5 height=$6 tolerance=$7 result
+  e2e_client_shot "$id" "$x" "$y" "$width" "$height" "$work/region.png" || return 1
+  result=$(compare -metric RMSE -subimage-search "$work/region.png" "$expected" null: 2>&1)
+  E2E_DIFFERENCE=$(sed -n 's/.*(\(.*\)) @.*/\1/p' <<<"$result")
+  read -r E2E_FOUND < <(sed -n 's/.*@ \([0-9]*\),\([0-9]*\).*/\1 \2/p' <<<"$result")
+  [[ -n "$E2E_DIFFERENCE" ]] && awk "BEGIN { exit !($E2E_DIFFERENCE < $tolerance) }"
+}
+
+e2e_find_picture() {
+  local id=$1 file=$2 x=$3 y=$4 width=$5 height=$6 seconds=${7:-30} tolerance=${8:-0.02}
+  local found_x found_y
+  convert "$file" "$work/expected.png" || return 1
+  E2E_DIFFERENCE=1
+  if e2e_poll "$seconds" e2e_picture_within "$id" "$work/expected.png" "$x" "$y" "$width" \
+    "$height" "$tolerance"; then
+    read -r found_x found_y <<<"$E2E_FOUND"
+    echo "$((x + found_x)) $((y + found_y))"
+    return 0
+  fi
+  echo "$(basename "$file") not drawn within ${width}x$height at ($x, $y) within $seconds s" \
+    "(closest difference $E2E_DIFFERENCE)" >&2
+  return 1
+}
+
+e2e_enough_pixels() {
+  local id=$1 x=$2 y=$3 width=$4 height=$5 condition=$6 minimum=$7
+  e2e_client_shot "$id" "$x" "$y" "$width" "$height" "$work/region.png" || return 1
+  E2E_COUNT=$(e2e_count_pixels "$work/region.png" "$condition")
+  ((E2E_COUNT >= minimum))
+}
+
+e2e_wait_pixels() {
+  local id=$1 x=$2 y=$3 width=$4 height=$5 condition=$6 minimum=$7 seconds=${8:-30}
+  E2E_COUNT=0
+  e2e_poll "$seconds" e2e_enough_pixels "$id" "$x" "$y" "$width" "$height" "$condition" \
+    "$minimum" && return 0
+  echo "${width}x$height at ($x, $y): $E2E_COUNT pixels with $condition after $seconds s," \
+    "expected $minimum or more" >&2
+  return 1
+}
+
+e2e_click() {
+  local left top
+  read -r left top _ _ < <(e2e_client_geometry "$1") || return 1
+  xdotool mousemove $((left + $2)) $((top + $3)) click 1
 }
 
 e2e_screenshot() {
@@ -139,15 +269,16 @@ e2e_count_pixels() {
   convert "$1" -fx "($2)?1:0" -format '%[fx:round(mean*w*h)]' info:
 }
 
+e2e_exited() {
+  ! kill -0 "$1" 2>/dev/null
+}
+
 e2e_wait_exit() {
-  local pid=$1 seconds=${2:-10} tries
-  for ((tries = 0; tries < seconds * 10; tries++)); do
-    if ! kill -0 "$pid" 2>/dev/null; then
-      wait "$pid"
-      return $?
-    fi
-    sleep 0.1
-  done
+  local pid=$1 seconds=${2:-30}
+  if e2e_poll "$seconds" e2e_exited "$pid"; then
+    wait "$pid"
+    return $?
+  fi
   echo "process $pid still running after $seconds s" >&2
   kill "$pid" 2>/dev/null
   return 124

@@ -18,7 +18,7 @@ SDL_AUDIODRIVER=dummy "$work/show/presentation" 2>"$work/stderr" &
 pid=$!
 e2e_at_exit 'kill $pid 2>/dev/null'
 
-window=$(e2e_wait_window " Presentation 1.0" 10) || e2e_fail "the splash window never appeared"
+window=$(e2e_wait_window " Presentation 1.0") || e2e_fail "the splash window never appeared"
 
 # Start-up makes the window 11900 twips wide; no window manager means no frame.
 read -r left top width height < <(e2e_client_geometry "$window")
@@ -26,20 +26,10 @@ read -r left top width height < <(e2e_client_geometry "$window")
   e2e_fail "splash client area is ${width}x$height, expected 793x657"
 
 # Image1 shows the first title stage at (1440, 1560) twips, at its natural size.
-title_x=$((left + 96)) title_y=$((top + 104))
-e2e_crop "$pictures/title_heading.jpg" 0 0 598 353 "$work/expected_title.png"
-drawn=""
-for ((tries = 0; tries < 30; tries++)); do
-  e2e_screenshot "$work/splash.png"
-  e2e_crop "$work/splash.png" "$title_x" "$title_y" 598 353 "$work/title.png"
-  difference=$(e2e_difference "$work/title.png" "$work/expected_title.png")
-  if awk "BEGIN { exit !($difference < 0.02) }"; then
-    drawn=yes
-    break
-  fi
-  sleep 0.1
-done
-[[ -n "$drawn" ]] || e2e_fail "the title picture is not drawn at (96, 104): difference $difference"
+e2e_wait_picture "$window" "$pictures/title_heading.jpg" 96 104 ||
+  e2e_fail "the splash does not show its title picture"
+read -r left top _ _ < <(e2e_client_geometry "$window")
+cp "$work/screen.png" "$work/splash.png"
 
 # The credit line, dark blue on white, right-aligned at (8790, 8970) twips.
 e2e_crop "$work/splash.png" $((left + 586)) $((top + 598)) 110 16 "$work/credit.png"
@@ -55,7 +45,7 @@ for point in "10 10" "780 300" "300 560" "40 640"; do
 done
 
 xdotool key x
-e2e_wait_exit "$pid" 10
+e2e_wait_exit "$pid"
 status=$?
 ((status == 0)) || e2e_fail "exit status $status after the X key"
 [[ ! -s "$work/stderr" ]] || e2e_fail "standard error: $(cat "$work/stderr")"
