@@ -214,7 +214,8 @@ TEST(Ending, NoHandlerRunsAfterTheProgramHasEnded) {
         f.keyUp(VK_SHIFT, 0);
         f.ImageAutoPlay.setVisible(true);
         show.click(f.ImageAutoPlay);
-        // A cue tick left due, delivered as a real loop would after the end.
+        // A cue tick that has come due, delivered straight to the window as a loop that missed
+        // the end would deliver it.
         f.Timer1.setEnabled(true);
         show.clock.set(show.now() + 60000);
         ASSERT_TRUE(f.nextTimerDue() && *f.nextTimerDue() <= show.now()) << c.how;
