@@ -35,6 +35,7 @@
 #   e2e_wait_exit PID [SECONDS]        wait for a process started by this script; its exit status
 #   e2e_fail MESSAGE                   say what failed and exit 1
 #
+# A window ID may be `root`: the whole screen, with (X, Y) from its top-left corner.
 # The screen helpers need e2e_work_folder: they leave the screenshot they judged last in
 # $work/screen.png. The waits take generous limits in seconds (default 30) and measure them on
 # the wall clock, so a slow build (sanitizers, a loaded machine) only polls less often; they say
@@ -155,7 +156,9 @@ e2e_wait_window() {
 }
 
 e2e_client_geometry() {
-  xwininfo -id "$1" 2>/dev/null | awk '
+  local which=(-id "$1")
+  [[ "$1" == root ]] && which=(-root)
+  xwininfo "${which[@]}" 2>/dev/null | awk '
     /Absolute upper-left X:/ { x = $NF }
     /Absolute upper-left Y:/ { y = $NF }
     /^ *Width:/ { w = $NF }
