@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "platform/sdl/file_access.h"
+
 #ifndef _WIN32
 #include <fcntl.h>
 #include <unistd.h>
@@ -21,7 +23,7 @@ struct MixerFunctions {
     decltype(&Mix_CloseAudio) CloseAudio;
     decltype(&Mix_Init) Init;
     decltype(&Mix_Quit) Quit;
-    decltype(&Mix_LoadMUS) LoadMUS;
+    decltype(&Mix_LoadMUSType_RW) LoadMUSType_RW;
     decltype(&Mix_FreeMusic) FreeMusic;
     decltype(&Mix_PlayMusic) PlayMusic;
     decltype(&Mix_HaltMusic) HaltMusic;
@@ -66,7 +68,8 @@ MixerFunctions loadMixerLibrary() {
     const bool complete =
         library && resolve(library, "Mix_OpenAudio", f.OpenAudio) &&
         resolve(library, "Mix_CloseAudio", f.CloseAudio) && resolve(library, "Mix_Init", f.Init) &&
-        resolve(library, "Mix_Quit", f.Quit) && resolve(library, "Mix_LoadMUS", f.LoadMUS) &&
+        resolve(library, "Mix_Quit", f.Quit) &&
+        resolve(library, "Mix_LoadMUSType_RW", f.LoadMUSType_RW) &&
         resolve(library, "Mix_FreeMusic", f.FreeMusic) &&
         resolve(library, "Mix_PlayMusic", f.PlayMusic) &&
         resolve(library, "Mix_HaltMusic", f.HaltMusic) &&
@@ -116,25 +119,34 @@ private:
 #endif
 };
 
-Mix_Music* loadQuietly(const MixerFunctions& mix, const std::string& path) {
+// Decodes from the bytes in memory, which must outlive the music. Every sound of the show is an
+// MP3, so the type is given rather than guessed from the bytes, as Mix_LoadMUS does for a name
+// that ends in ".mp3".
+Mix_Music* loadQuietly(const MixerFunctions& mix, const std::vector<unsigned char>& bytes) {
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!source) return nullptr;
     QuietStandardError quiet;
-    return mix.LoadMUS(path.c_str());
+    return mix.LoadMUSType_RW(source, MUS_MP3, 1);
 }
 }  // namespace
 
 MixerPlayer::~MixerPlayer() {
     if (!open_) return;
-    mix_->HaltMusic();
-    if (music_) mix_->FreeMusic(music_);
+    freeMusic();
     mix_->CloseAudio();
     mix_->Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-// Starts the audio subsystem and opens the mixer on the current audio driver.
-bool MixerPlayer::openDevice() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+// Starts the audio subsystem and opens the mixer on the current audio driver; on failure,
+// `reason` says why.
+bool MixerPlayer::openDevice(std::string& reason) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        reason = SDL_GetError();
+        return false;
+    }
     if (mix_->OpenAudio(kOutputRate, MIX_DEFAULT_FORMAT, kOutputChannels, kChunkSize) != 0) {
+        reason = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
@@ -144,42 +156,45 @@ bool MixerPlayer::openDevice() {
 void MixerPlayer::open() {
     if (open_) return;
     mix_ = &mixerLibrary();
+    std::string reason;
     bool opened = false;
     {
         QuietStandardError quiet;
-        opened = openDevice();
+        opened = openDevice(reason);
     }
     if (!opened) {
-        const std::string reason = SDL_GetError();
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-        if (!openDevice()) {
-            throw std::runtime_error(std::string("cannot open any sound output: ") +
-                                     SDL_GetError());
+        std::string silentReason;
+        if (!openDevice(silentReason)) {
+            throw std::runtime_error("cannot open any sound output: " + silentReason);
         }
         errors_ << "presentation: no sound device (" << reason << "): playing silently"
                 << std::endl;
     }
-    mix_->Init(MIX_INIT_MP3);
+    if ((mix_->Init(MIX_INIT_MP3) & MIX_INIT_MP3) == 0) {
+        errors_ << "presentation: no MP3 decoder: " << SDL_GetError() << std::endl;
+    }
     open_ = true;
     applyVolume();
 }
 
-// Replaces the current item and starts the new one from its start. A file that cannot be loaded
-// leaves the player silent.
+// Replaces the current item and starts the new one from its start. A file that cannot be read or
+// decoded leaves the player silent. The file is read whole by a bounded wait, so a file that
+// blocks cannot hold up the caller, and decoded from memory.
 void MixerPlayer::setURL(const std::string& path) {
     open();
     url_ = path;
-    mix_->HaltMusic();
-    if (music_) {
-        mix_->FreeMusic(music_);
-        music_ = nullptr;
-    }
-    music_ = loadQuietly(*mix_, path);
+    freeMusic();
+    FileRead file = readRegularFile(path);
+    if (!file.ok) return fail(file.error);
+    if (file.bytes.empty()) return fail("empty file");
+    musicBytes_ = std::move(file.bytes);
+    music_ = loadQuietly(*mix_, musicBytes_);
     if (!music_) {
-        reportUnplayable(path, Mix_GetError());
-        return;
+        musicBytes_ = {};
+        return fail(SDL_GetError());
     }
-    if (mix_->PlayMusic(music_, 1) != 0) reportUnplayable(path, Mix_GetError());
+    if (mix_->PlayMusic(music_, 1) != 0) fail(SDL_GetError());
 }
 
 // Resumes a paused item where it was held; starts a stopped or finished one again.
@@ -189,7 +204,7 @@ void MixerPlayer::play() {
         if (mix_->PausedMusic()) mix_->ResumeMusic();
         return;
     }
-    mix_->PlayMusic(music_, 1);
+    if (mix_->PlayMusic(music_, 1) != 0) fail(SDL_GetError());
 }
 
 void MixerPlayer::pause() {
@@ -214,11 +229,20 @@ void MixerPlayer::setVolume(int volume) {
     if (open_) applyVolume();
 }
 
+// Halts and frees the current item, then the bytes it was decoded from.
+void MixerPlayer::freeMusic() {
+    mix_->HaltMusic();
+    if (music_) mix_->FreeMusic(music_);
+    music_ = nullptr;
+    musicBytes_ = {};
+}
+
 void MixerPlayer::applyVolume() const {
     mix_->VolumeMusic(static_cast<int>(std::lround(volume_ * MIX_MAX_VOLUME / 100.0)));
 }
 
-void MixerPlayer::reportUnplayable(const std::string& path, const char* why) {
-    if (!reported_.insert(path).second) return;
-    errors_ << "presentation: cannot play " << path << ": " << why << std::endl;
+// Says why the current item cannot be played, once for each file.
+void MixerPlayer::fail(const std::string& why) {
+    if (!reported_.insert(url_).second) return;
+    errors_ << "presentation: cannot play " << url_ << ": " << why << std::endl;
 }

@@ -2,6 +2,7 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/media_player.h"
 
@@ -13,8 +14,8 @@ struct MixerFunctions;
 // output, which runs in real time, so positions still advance and the show keeps its timing.
 class MixerPlayer : public MediaPlayer {
 public:
-    // Problems worth knowing (no sound device, a file that cannot be played) go to `errors`, once
-    // each.
+    // Problems worth knowing (no sound device, a file that cannot be played) go to `errors`, one
+    // line each, a file at most once.
     explicit MixerPlayer(std::ostream& errors) : errors_(errors) {}
     ~MixerPlayer() override;
     MixerPlayer(const MixerPlayer&) = delete;
@@ -34,14 +35,17 @@ public:
     int volume() const override { return volume_; }
 
 private:
-    bool openDevice();
+    bool openDevice(std::string& reason);
+    void freeMusic();
     void applyVolume() const;
-    void reportUnplayable(const std::string& path, const char* why);
+    void fail(const std::string& why);
 
     std::ostream& errors_;
     const MixerFunctions* mix_ = nullptr;  // SDL2_mixer, once the device has been opened
     bool open_ = false;
     Mix_Music* music_ = nullptr;
+    // The file's bytes, which the mixer decodes from as it plays: they live as long as music_.
+    std::vector<unsigned char> musicBytes_;
     std::string url_;
     int volume_ = 50;
     std::set<std::string> reported_;

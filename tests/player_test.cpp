@@ -14,10 +14,13 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "audio/mixer_player.h"
+#include "platform/sdl/sdl_file_system.h"
 
 namespace fs = std::filesystem;
 
@@ -161,7 +164,10 @@ TEST_F(PlayerTest, AfterAPauseANewItemOrARestartPlays) {
     }
 }
 
-TEST_F(PlayerTest, MissingOrUnplayableFilesAreSilentAtZeroWithOneLineEach) {
+// Whatever is found under a sound file's name, the player fails quietly, at once and with one
+// line, and the file check agrees on what is a file. A named pipe or a device would block or never
+// end if it were opened like a file.
+TEST_F(PlayerTest, FilesThatCannotBePlayedFailSilentlyAtZeroWithOneLineEach) {
     std::ofstream(file("empty.mp3"));
     std::ofstream(file("text.mp3")) << "This is a narration script, not a recording.\n";
     {
@@ -170,11 +176,27 @@ TEST_F(PlayerTest, MissingOrUnplayableFilesAreSilentAtZeroWithOneLineEach) {
         for (int i = 0; i < 16384; ++i) random.put(static_cast<char>(bytes()));
     }
     fs::create_directory(file("folder.mp3"));
+    ASSERT_EQ(mkfifo(file("pipe.mp3").c_str(), 0644), 0);
+    fs::create_symlink("/dev/zero", file("device.mp3"));
 
-    for (const char* name :
-         {"missing.mp3", "empty.mp3", "text.mp3", "random.mp3", "folder.mp3"}) {
-        SCOPED_TRACE(name);
-        const std::string path = file(name);
+    const struct {
+        const char* name;
+        bool isFile;
+        const char* why;  // part of the line on the error stream, if it matters
+    } cases[] = {
+        {"missing.mp3", false, ""},
+        {"empty.mp3", true, ""},
+        {"text.mp3", true, ""},
+        {"random.mp3", true, ""},
+        {"folder.mp3", false, "not a regular file"},
+        {"pipe.mp3", false, "not a regular file"},
+        {"device.mp3", false, "not a regular file"},
+    };
+    SdlFileSystem files;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = file(c.name);
+        EXPECT_EQ(files.fileExists(path), c.isFile);
         errors.str("");
         startTone();
         StandardErrorCapture standardError;
@@ -192,6 +214,53 @@ TEST_F(PlayerTest, MissingOrUnplayableFilesAreSilentAtZeroWithOneLineEach) {
         EXPECT_EQ(standardError.stop(), "") << "only the player's own line may be written";
         EXPECT_EQ(linesIn(errors.str()), 1) << errors.str();
         EXPECT_NE(errors.str().find(path), std::string::npos) << errors.str();
+        EXPECT_NE(errors.str().find(c.why), std::string::npos) << errors.str();
+    }
+}
+
+// Where the exact name is missing, the player and the file check both take the name that differs
+// only in letter case; where it is present, both take it, playable or not.
+TEST_F(PlayerTest, LetterCaseIsMatchedAlikeByThePlayerAndTheFileCheck) {
+    enum class Kind { Tone, Text, Folder };
+    struct Entry {
+        const char* name;
+        Kind kind;
+    };
+    const struct {
+        const char* asked;
+        std::vector<Entry> folder;
+        bool isFile;
+        bool plays;
+    } cases[] = {
+        {"Title.mp3", {{"TITLE.MP3", Kind::Tone}}, true, true},
+        {"Title.mp3", {{"title.mp3", Kind::Tone}}, true, true},
+        {"Music.mp3", {{"Music.mp3", Kind::Text}, {"MUSIC.MP3", Kind::Tone}}, true, false},
+        {"Wait.mp3", {{"Wait.mp3", Kind::Folder}, {"wait.mp3", Kind::Tone}}, false, false},
+        {"Main.mp3", {{"Main.mp3.bak", Kind::Tone}, {"Mainmp3", Kind::Tone}}, false, false},
+    };
+    SdlFileSystem files;
+    int n = 0;
+    for (const auto& c : cases) {
+        const fs::path folder = folder_ / std::to_string(n++);
+        fs::create_directory(folder);
+        std::string trace = std::string(c.asked) + " in a folder of";
+        for (const Entry& entry : c.folder) {
+            trace += std::string(" ") + entry.name;
+            const fs::path made = folder / entry.name;
+            if (entry.kind == Kind::Tone) fs::copy_file(kTone, made);
+            if (entry.kind == Kind::Text) std::ofstream(made) << "not a sound\n";
+            if (entry.kind == Kind::Folder) fs::create_directory(made);
+        }
+        SCOPED_TRACE(trace);
+        const std::string path = (folder / c.asked).string();
+        EXPECT_EQ(files.fileExists(path), c.isFile);
+        player.setURL(path);
+        EXPECT_EQ(player.URL(), path);
+        if (c.plays) {
+            EXPECT_TRUE(waitFor([&] { return player.currentPosition() > 0; })) << "silent";
+        } else {
+            EXPECT_NE(errors.str().find(path), std::string::npos) << errors.str();
+        }
     }
 }
 

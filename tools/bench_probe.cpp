@@ -1,12 +1,12 @@
 // A measuring probe for tools/bench, loaded into the program with LD_PRELOAD. It wraps a few
-// SDL calls, and the SDL2_mixer functions the program looks up, and appends one line per event
-// to the file named by BENCH_PROBE_LOG, with the wall-clock time in microseconds, so that the
-// program itself needs no measuring code:
+// SDL calls, an SDL2_mixer function the program looks up and the opening of files, and appends
+// one line per event to the file named by BENCH_PROBE_LOG, with the wall-clock time in
+// microseconds, so that the program itself needs no measuring code:
 //
 //   present TIME PICTURES   a frame was presented; PICTURES identifies the pictures drawn in it
 //   image START END         a picture was decoded (IMG_Load_RW called and returned)
 //   position TIME           the narration's position was read (once per cue tick)
-//   load TIME PATH          a sound file was loaded
+//   load TIME PATH          a sound file was opened to be loaded
 //   hwm KILOBYTES           peak resident memory, written as the process ends
 #include <SDL.h>
 #include <SDL_image.h>
@@ -77,18 +77,16 @@ __attribute__((destructor)) void writePeakMemory() {
 }
 
 using MusicPosition = double (*)(Mix_Music*);
-using LoadMusic = Mix_Music* (*)(const char*);
 std::atomic<MusicPosition> realMusicPosition{nullptr};
-std::atomic<LoadMusic> realLoadMusic{nullptr};
 
 double probeMusicPosition(Mix_Music* music) {
     logLine("position %lld\n", nowMicroseconds());
     return realMusicPosition.load()(music);
 }
 
-Mix_Music* probeLoadMusic(const char* file) {
-    logLine("load %lld %s\n", nowMicroseconds(), file ? file : "");
-    return realLoadMusic.load()(file);
+bool isSoundFile(const char* path) {
+    const size_t length = path ? std::strlen(path) : 0;
+    return length >= 4 && std::strcmp(path + length - 4, ".mp3") == 0;
 }
 
 }  // namespace
@@ -125,7 +123,7 @@ SDL_Surface* IMG_Load_RW(SDL_RWops* source, int freeSource) {
 }
 
 // The program loads SDL2_mixer at run time and looks its functions up with SDL_LoadFunction;
-// the probe hands out its own wrappers for the two it times.
+// the probe hands out its own wrapper for the one it times.
 void* SDL_LoadFunction(void* library, const char* name) {
     static const auto real = next<decltype(&SDL_LoadFunction)>("SDL_LoadFunction");
     void* function = real(library, name);
@@ -134,11 +132,22 @@ void* SDL_LoadFunction(void* library, const char* name) {
         realMusicPosition = reinterpret_cast<MusicPosition>(function);
         return reinterpret_cast<void*>(&probeMusicPosition);
     }
-    if (std::strcmp(name, "Mix_LoadMUS") == 0) {
-        realLoadMusic = reinterpret_cast<LoadMusic>(function);
-        return reinterpret_cast<void*>(&probeLoadMusic);
-    }
     return function;
+}
+
+// The program reads a sound file whole, then decodes it from memory: the file's opening marks
+// the start of its loading.
+int open(const char* path, int flags, ...) {
+    static const auto real = next<int (*)(const char*, int, ...)>("open");
+    mode_t mode = 0;
+    if ((flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE) {
+        va_list arguments;
+        va_start(arguments, flags);
+        mode = va_arg(arguments, mode_t);
+        va_end(arguments);
+    }
+    if (isSoundFile(path)) logLine("load %lld %s\n", nowMicroseconds(), path);
+    return real(path, flags, mode);
 }
 
 }  // extern "C"

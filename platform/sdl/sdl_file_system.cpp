@@ -3,8 +3,7 @@
 #include <SDL_filesystem.h>
 #include <SDL_stdinc.h>
 
-#include <filesystem>
-#include <system_error>
+#include "file_access.h"
 
 namespace {
 
@@ -29,9 +28,6 @@ SdlFileSystem::SdlFileSystem() {
     SDL_free(base);
 }
 
-bool SdlFileSystem::fileExists(const std::string& path) const {
-    std::error_code error;
-    return std::filesystem::is_regular_file(std::filesystem::u8path(path), error);
-}
+bool SdlFileSystem::fileExists(const std::string& path) const { return regularFileExists(path); }
 
 char SdlFileSystem::separator() const { return kSeparator; }

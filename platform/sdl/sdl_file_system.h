@@ -1,7 +1,8 @@
 #pragma once
 #include "platform/file_system.h"
 
-// The real file system; the program's folder is the folder of the running executable.
+// The real file system; the program's folder is the folder of the running executable. A file is
+// found as the player finds it: letter case matched, within a bounded wait.
 class SdlFileSystem : public FileSystem {
 public:
     SdlFileSystem();

@@ -1,0 +1,152 @@
+#include "file_access.h"
+
+#include <atomic>
+#include <cerrno>
+#include <cstdint>
+#include <filesystem>
+#include <future>
+#include <memory>
+#include <system_error>
+#include <thread>
+
+#ifdef _WIN32
+#include <fstream>
+#else
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// No sound of the show comes near this; a larger file is not read into memory.
+constexpr std::uintmax_t kLargestFile = 64 * 1024 * 1024;
+
+std::atomic<int> unfinishedAccesses{0};
+
+char asciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool sameIgnoringCase(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (asciiLower(a[i]) != asciiLower(b[i])) return false;
+    }
+    return true;
+}
+
+FileRead refused(std::string why) { return {false, std::move(why), {}}; }
+
+#ifdef _WIN32
+// Windows has no named pipes in ordinary folders, so a regular file's status suffices.
+FileRead readNow(const std::string& path) {
+    const fs::path file = fs::u8path(path);
+    std::error_code error;
+    const fs::file_status status = fs::status(file, error);
+    if (error) return refused(error.message());
+    if (!fs::is_regular_file(status)) return refused("not a regular file");
+    const std::uintmax_t size = fs::file_size(file, error);
+    if (error) return refused(error.message());
+    if (size > kLargestFile) return refused("file too large");
+    std::ifstream in(file, std::ios::binary);
+    FileRead read{true, {}, std::vector<unsigned char>(size)};
+    if (!in.read(reinterpret_cast<char*>(read.bytes.data()), static_cast<std::streamsize>(size))) {
+        return refused("cannot read the file");
+    }
+    return read;
+}
+#else
+std::string systemError(int number) { return std::generic_category().message(number); }
+
+// Opening without waiting keeps a named pipe from blocking until a writer comes; the opened
+// file's own status then decides, so nothing can swap the file in between.
+FileRead readNow(const std::string& path) {
+    const int file = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (file < 0) return refused(systemError(errno));
+    FileRead read;
+    struct stat status {};
+    if (fstat(file, &status) != 0) {
+        read = refused(systemError(errno));
+    } else if (!S_ISREG(status.st_mode)) {
+        read = refused("not a regular file");
+    } else if (static_cast<std::uintmax_t>(status.st_size) > kLargestFile) {
+        read = refused("file too large");
+    } else {
+        read.ok = true;
+        read.bytes.resize(static_cast<std::size_t>(status.st_size));
+        std::size_t done = 0;
+        while (done < read.bytes.size()) {
+            const ssize_t got = ::read(file, read.bytes.data() + done, read.bytes.size() - done);
+            if (got < 0 && errno == EINTR) continue;
+            if (got < 0) {
+                read = refused(systemError(errno));
+                break;
+            }
+            if (got == 0) break;
+            done += static_cast<std::size_t>(got);
+        }
+        if (read.ok) read.bytes.resize(done);
+    }
+    ::close(file);
+    return read;
+}
+#endif
+
+}  // namespace
+
+std::string matchLetterCase(const std::string& path) {
+    const fs::path wanted = fs::u8path(path);
+    std::error_code error;
+    if (fs::exists(fs::symlink_status(wanted, error))) return path;
+    const std::string name = wanted.filename().u8string();
+    const fs::path folder = wanted.parent_path();
+    std::string match;
+    for (fs::directory_iterator entry(folder.empty() ? fs::path(".") : folder, error), end;
+         !error && entry != end; entry.increment(error)) {
+        const std::string candidate = entry->path().filename().u8string();
+        if (sameIgnoringCase(candidate, name) && (match.empty() || candidate < match)) {
+            match = candidate;
+        }
+    }
+    return match.empty() ? path : (folder / fs::u8path(match)).u8string();
+}
+
+FileRead readRegularFile(const std::string& path) {
+    auto read = std::make_shared<FileRead>(refused("cannot read the file"));
+    if (!runWithin(kFileWaitLimit, [read, path] { *read = readNow(matchLetterCase(path)); })) {
+        return refused("no answer from the file system in time");
+    }
+    return std::move(*read);
+}
+
+bool regularFileExists(const std::string& path) {
+    auto exists = std::make_shared<bool>(false);
+    const bool answered = runWithin(kFileWaitLimit, [exists, path] {
+        std::error_code error;
+        *exists = fs::is_regular_file(fs::u8path(matchLetterCase(path)), error);
+    });
+    return answered && *exists;
+}
+
+bool runWithin(std::chrono::milliseconds limit, std::function<void()> work) {
+    if (unfinishedAccesses.load() >= kStalledAccesses) return false;
+    auto done = std::make_shared<std::promise<void>>();
+    std::future<void> finished = done->get_future();
+    ++unfinishedAccesses;
+    try {
+        std::thread([work = std::move(work), done] {
+            try {
+                work();
+            } catch (...) {
+                // Out of memory, most likely: the work's result keeps its starting value.
+            }
+            --unfinishedAccesses;
+            done->set_value();
+        }).detach();
+    } catch (const std::system_error&) {
+        --unfinishedAccesses;
+        return false;
+    }
+    return finished.wait_for(limit) == std::future_status::ready;
+}

@@ -1,0 +1,44 @@
+#pragma once
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+// Access to the show's sound files that never holds up the event thread for long. A file may be
+// a named pipe, whose opening waits for a writer, or sit in a network folder that has stalled,
+// where even looking at it blocks. So only regular files are read, every access runs on a thread
+// of its own, and the caller waits for it at most kFileWaitLimit.
+
+// Long enough for a healthy local disk or network folder to deliver the show's largest sound
+// file (about 1.5 MB) several times over; short enough that the show visibly goes on when the
+// folder does not answer.
+constexpr std::chrono::milliseconds kFileWaitLimit{1000};
+// This many accesses still unfinished past their limit make the folder count as stalled.
+constexpr int kStalledAccesses = 2;
+
+// A whole file read into memory, or why it could not be.
+struct FileRead {
+    bool ok = false;
+    std::string error;
+    std::vector<unsigned char> bytes;
+};
+
+// The file the show means by `path`: the path itself when anything has that name, otherwise the
+// entry of the same folder whose name differs from it only in letter case (the first in name
+// order if there are several), otherwise `path` unchanged. Blocks while the folder does.
+std::string matchLetterCase(const std::string& path);
+
+// Reads the regular file at `path` (letter case matched) into memory; anything else, such as a
+// folder or a named pipe, is refused, as is a file system that does not answer in time.
+FileRead readRegularFile(const std::string& path);
+
+// True when a regular file is at `path` (letter case matched) and the file system answered in
+// time.
+bool regularFileExists(const std::string& path);
+
+// Runs `work` on a thread of its own and waits for it at most `limit`. False when it has not
+// finished by then; the thread then finishes on its own and must own everything it touches.
+// While kStalledAccesses earlier ones are still unfinished, the folder is taken to have stalled:
+// `work` is not started and the answer is false at once, so a dead folder costs the show a couple
+// of waits in all, not one for every file.
+bool runWithin(std::chrono::milliseconds limit, std::function<void()> work);
