@@ -46,9 +46,6 @@ public:
     bool ZoomEnabled = false;
     int16_t ZoomBaseWidth = 0;
     int16_t ZoomBaseHeight = 0;
-    // A cue tick on the start screen has seen the music playing since it was handed over, so a
-    // position of 0 afterwards means the music has ended rather than never started.
-    bool MusicHeard = false;
 
     FormWindow window;
     User32 user32;

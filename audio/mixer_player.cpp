@@ -184,6 +184,7 @@ void MixerPlayer::open() {
 void MixerPlayer::setURL(const std::string& path) {
     open();
     url_ = path;
+    failed_ = false;
     freeMusic();
     FileRead file = readRegularFile(path);
     if (!file.ok) return fail(file.error);
@@ -241,8 +242,9 @@ void MixerPlayer::applyVolume() const {
     mix_->VolumeMusic(static_cast<int>(std::lround(volume_ * MIX_MAX_VOLUME / 100.0)));
 }
 
-// Says why the current item cannot be played, once for each file.
+// Marks the current item as failed and says why, once for each file.
 void MixerPlayer::fail(const std::string& why) {
+    failed_ = true;
     if (!reported_.insert(url_).second) return;
     errors_ << "presentation: cannot play " << url_ << ": " << why << std::endl;
 }

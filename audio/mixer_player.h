@@ -31,6 +31,7 @@ public:
     void pause() override;
     void stop() override;
     double currentPosition() override;
+    bool failedToPlay() const override { return failed_; }
     void setVolume(int volume) override;
     int volume() const override { return volume_; }
 
@@ -46,6 +47,7 @@ private:
     Mix_Music* music_ = nullptr;
     // The file's bytes, which the mixer decodes from as it plays: they live as long as music_.
     std::vector<unsigned char> musicBytes_;
+    bool failed_ = false;
     std::string url_;
     int volume_ = 50;
     std::set<std::string> reported_;

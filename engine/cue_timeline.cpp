@@ -40,12 +40,10 @@ void frmMain::Timer1_Timer() {
     if (SlideIndex == kStartScreen) {
         if (TimePlaySeconds() >= 3) Image1.setPicture(Image3.picture());
         if (TimePlaySeconds() >= 5) Image1.setPicture(Image4.picture());
-        const double again = WindowsMediaPlayer1.currentPosition();
-        if (position > 0 || again > 0) MusicHeard = true;
-        if (again != 0) return;
-        // Music that was never heard playing (missing or unplayable) takes the missing-file path
-        // instead of ending the program before anybody could start the show.
-        if (CheckFile(SoundFolder + "Music.mp3") != "NO" && MusicHeard) {
+        if (WindowsMediaPlayer1.currentPosition() != 0) return;
+        // Music that could not be played takes the missing-file path, as no music does, instead
+        // of ending the program before anybody could start the show.
+        if (!WindowsMediaPlayer1.failedToPlay() && CheckFile(SoundFolder + "Music.mp3") != "NO") {
             Timer1.setEnabled(false);
             End();
         }

@@ -7,7 +7,6 @@ void frmMain::Timer2_Timer() {
     Timer2.setEnabled(false);
     EnterFullScreen();
     WindowsMediaPlayer1.setURL(SoundFolder + "Music.mp3");
-    MusicHeard = false;
     Label2.setCaption(WindowsMediaPlayer1.URL());
     LayOutStartScreen();
     Timer1.setInterval(2500);

@@ -15,6 +15,10 @@ public:
     virtual void stop() = 0;
     // Seconds from the start of the current item.
     virtual double currentPosition() = 0;
+    // True when the current item could not be played at all: missing, not a regular file, not
+    // readable in time or not decodable. An item that played and ended, however short, has not
+    // failed.
+    virtual bool failedToPlay() const = 0;
     // Loudness of later playback, 0 to 100.
     virtual void setVolume(int volume) = 0;
     virtual int volume() const = 0;

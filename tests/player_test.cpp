@@ -110,6 +110,7 @@ TEST_F(PlayerTest, PositionRunsWhilePlayingAndIsZeroOnceTheItemHasEnded) {
         << "still at " << player.currentPosition() << " s long after a 1 s item";
     pauseFor(200);
     EXPECT_EQ(player.currentPosition(), 0) << "the position must stay 0 after the end";
+    EXPECT_FALSE(player.failedToPlay()) << "an item that played and ended has not failed";
     EXPECT_EQ(errors.str(), "");
 }
 
@@ -199,9 +200,11 @@ TEST_F(PlayerTest, FilesThatCannotBePlayedFailSilentlyAtZeroWithOneLineEach) {
         EXPECT_EQ(files.fileExists(path), c.isFile);
         errors.str("");
         startTone();
+        EXPECT_FALSE(player.failedToPlay());
         StandardErrorCapture standardError;
         player.setURL(path);
         EXPECT_EQ(player.URL(), path);
+        EXPECT_TRUE(player.failedToPlay());
         EXPECT_EQ(player.currentPosition(), 0);
         EXPECT_EQ(Mix_PlayingMusic(), 0) << "the previous item must have stopped";
         player.setURL(path);
@@ -211,6 +214,7 @@ TEST_F(PlayerTest, FilesThatCannotBePlayedFailSilentlyAtZeroWithOneLineEach) {
         player.pause();
         player.stop();
         EXPECT_EQ(player.currentPosition(), 0);
+        EXPECT_TRUE(player.failedToPlay());
         EXPECT_EQ(standardError.stop(), "") << "only the player's own line may be written";
         EXPECT_EQ(linesIn(errors.str()), 1) << errors.str();
         EXPECT_NE(errors.str().find(path), std::string::npos) << errors.str();
@@ -256,10 +260,9 @@ TEST_F(PlayerTest, LetterCaseIsMatchedAlikeByThePlayerAndTheFileCheck) {
         EXPECT_EQ(files.fileExists(path), c.isFile);
         player.setURL(path);
         EXPECT_EQ(player.URL(), path);
+        EXPECT_EQ(player.failedToPlay(), !c.plays);
         if (c.plays) {
             EXPECT_TRUE(waitFor([&] { return player.currentPosition() > 0; })) << "silent";
-        } else {
-            EXPECT_NE(errors.str().find(path), std::string::npos) << errors.str();
         }
     }
 }

@@ -8,7 +8,8 @@ void SimPlayer::setURL(const std::string& path) {
 
 void SimPlayer::start() {
     auto it = durations_.find(url_);
-    if (it == durations_.end() || it->second <= 0) {
+    failed_ = it == durations_.end();
+    if (failed_ || it->second <= 0) {
         state_ = State::Stopped;
         return;
     }

@@ -6,9 +6,9 @@
 #include "platform/clock.h"
 #include "platform/media_player.h"
 
-// A player in virtual time. Tests say which files exist and how long each plays; the position is
-// the virtual time played, held while paused, and 0 after the end, after a stop and for a file
-// that is missing or unplayable.
+// A player in virtual time. Tests say which files can be played and how long each plays; the
+// position is the virtual time played, held while paused, and 0 after the end, after a stop and
+// for any other file, which fails to play.
 class SimPlayer : public MediaPlayer {
 public:
     explicit SimPlayer(const Clock& clock) : clock_(clock) {}
@@ -23,6 +23,7 @@ public:
     void pause() override;
     void stop() override;
     double currentPosition() override;
+    bool failedToPlay() const override { return failed_; }
     void setVolume(int volume) override { volume_ = volume; }
     int volume() const override { return volume_; }
 
@@ -45,6 +46,7 @@ private:
     std::vector<std::string> handedOver_;
     int volume_ = 50;
     State state_ = State::Stopped;
+    bool failed_ = false;
     double duration_ = 0;
     int64_t startedAt_ = 0;
     double heldAt_ = 0;
