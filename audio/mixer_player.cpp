@@ -38,9 +38,10 @@ struct MixerFunctions {
 namespace {
 // A power of two: other chunk sizes made the silent output run at about half speed.
 constexpr int kChunkSize = 2048;
-// The show's narration and music are 22.05 kHz mono; opening the output that way spares the
-// mixer from converting every sample while a narration plays.
-constexpr int kOutputRate = 22050;
+// Every sound of the show is mono: the music at 44.1 kHz, the rest at 32 kHz. An output of 44.1 kHz
+// mono plays each at its own quality, neither down-sampled nor down-mixed. (A stereo file would
+// need two channels here.)
+constexpr int kOutputRate = 44100;
 constexpr int kOutputChannels = 1;
 
 #if defined(_WIN32)
