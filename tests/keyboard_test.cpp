@@ -73,7 +73,7 @@ TEST(Keyboard, OutsideFullScreenWidthOtherKeysOnlyUpdateTheReadout) {
     for (const Case& c : cases) {
         for (int16_t key : kActingKeys) {
             SimShow::Options options;
-            options.screen = c.screen;
+            options.screen = {{0, 0, c.screen.width, c.screen.height}, 1};
             SimShow show(options);
             show.launch();
             reach(show, c.stage);

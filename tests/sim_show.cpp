@@ -25,7 +25,18 @@ frmMain& SimShow::launch() {
 }
 
 void SimShow::click(const StageElement& element) {
-    form_->click(element.left() + element.width() / 2, element.top() + element.height() / 2);
+    const double x = element.left() + element.width() / 2;
+    const double y = element.top() + element.height() / 2;
+    form_->mouseDown(x, y, false);
+    form_->mouseUp(x, y);
+}
+
+void SimShow::doubleClick(const StageElement& element) {
+    click(element);
+    const double x = element.left() + element.width() / 2;
+    const double y = element.top() + element.height() / 2;
+    form_->mouseDown(x, y, true);
+    form_->mouseUp(x, y);
 }
 
 std::string SimShow::sound(const std::string& name) const {

@@ -23,7 +23,7 @@ SoundLengths typicalSounds();
 class SimShow {
 public:
     struct Options {
-        PixelSize screen{1366, 768};
+        PrimaryScreen screen{{0, 0, 1366, 768}, 1};
         SimWindow::Frame frame{};
         SoundLengths sounds = typicalSounds();
     };
@@ -38,8 +38,10 @@ public:
     void advanceBy(int64_t ms) { ::advanceBy(*form_, clock, ms); }
     void advanceTo(int64_t ms) { ::advanceTo(*form_, clock, ms); }
     int64_t now() const { return clock.nowMs(); }
-    // A click on the middle of the element, which goes to whatever is on top there.
+    // A click (press and release) on the middle of the element, which goes to whatever is on
+    // top there, and a double click there.
     void click(const StageElement& element);
+    void doubleClick(const StageElement& element);
     void key(int16_t keyCode, int16_t shift = 0) { form_->keyUp(keyCode, shift); }
 
     // Full path of a file in the Sound folder.

@@ -65,7 +65,8 @@ std::string runSequence(uint32_t seed, int events) {
                 const double y = rng() % 12000;
                 const StageElement* hit = f.elementAt(x, y);
                 if (hit == &f.LabelExit) allowed = Ending::ExitLabel;
-                f.click(x, y);
+                f.mouseDown(x, y, false);
+                f.mouseUp(x, y);
                 what = "click at " + std::to_string(x) + "," + std::to_string(y);
                 break;
             }

@@ -16,17 +16,20 @@ source "$(dirname "$0")/lib.sh"
 mode=$1
 program=$2
 pictures=$3
+pid=""
 e2e_work_folder
 
 # Waits until a command succeeds, or fails the test with the message.
 poll() {
-  local until=$((SECONDS + $1)) message=$2
+  local seconds=$1 message=$2
   shift 2
-  while ((SECONDS < until)); do
-    "$@" && return 0
-    sleep 0.1
-  done
+  e2e_poll "$seconds" "$@" && return 0
+  [[ -n "$pid" ]] && ! kill -0 "$pid" 2>/dev/null && message+=" (the program had ended)"
   e2e_fail "$message"
+}
+
+wait_geometry() {
+  e2e_wait_geometry "$window" "$1" 30 || e2e_fail "$2"
 }
 
 # "LEFT RIGHT TOP BOTTOM" of the frame a window manager put around a window; empty if none did.
@@ -34,17 +37,17 @@ frame_extents() {
   xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= \([0-9, ]*\)$/\1/p' | tr -d ','
 }
 
-client_is() { [[ "$(e2e_client_geometry "$1")" == "$2" ]]; }
+framed() { [[ "$(frame_extents "$window")" =~ ^[0-9\ ]*[1-9] ]]; }
 
-# The start prompt's blue text is drawn around a point of the screen.
-prompt_shown_at() {
-  import -window root -crop "$((120 * $3))x$((24 * $3))+$(($1 - 60 * $3))+$(($2 - 12 * $3))" +repage \
-    "$work/prompt.png"
-  (($(e2e_count_pixels "$work/prompt.png" 'b>0.6&&r<0.3&&g<0.3') > 100 * $3 * $3))
+# The start prompt's blue text is drawn around a point of the screen, at a scale.
+wait_prompt() {
+  local x=$1 y=$2 scale=$3
+  e2e_wait_pixels root $((x - 60 * scale)) $((y - 12 * scale)) $((120 * scale)) $((24 * scale)) \
+    'b>0.6&&r<0.3&&g<0.3' $((100 * scale * scale)) || e2e_fail "no start prompt at ($x, $y)"
 }
 
 # The slide 0 picture (one of the office diagram's 924 x 665 frames) is drawn with its top-left
-# corner at X Y, at a scale.
+# corner at X Y of the screen, at a scale.
 diagram_at() {
   local x=$1 y=$2 scale=$3 frame difference
   import -window root -crop "$((924 * scale))x$((665 * scale))+$x+$y" +repage "$work/diagram.png"
@@ -60,7 +63,7 @@ start_program() {
   SDL_AUDIODRIVER=dummy "$work/show/presentation" 2>"$work/stderr${1:-}" &
   pid=$!
   e2e_at_exit "kill $pid 2>/dev/null"
-  window=$(e2e_wait_window " Presentation 1.0" 20) || e2e_fail "the splash window never appeared"
+  window=$(e2e_wait_window " Presentation 1.0") || e2e_fail "the splash window never appeared"
 }
 
 end_program() {
@@ -69,10 +72,10 @@ end_program() {
 }
 
 # One-second clips, but the start music and slide 0's narration last long enough to look at
-# the screen while they play.
+# the screen while they play, however loaded the machine.
 e2e_make_show "$work/show" "$program" 1
 for clip in Music Title; do
-  for ((i = 0; i < 30; i++)); do cat "$E2E_TONE"; done >"$work/show/Sound/$clip.mp3"
+  for ((i = 0; i < 120; i++)); do cat "$E2E_TONE"; done >"$work/show/Sound/$clip.mp3"
 done
 
 case "$mode" in
@@ -80,9 +83,9 @@ window_manager)
   e2e_start_xvfb 1366x768
   openbox --sm-disable >/dev/null 2>&1 &
   e2e_at_exit "kill $! 2>/dev/null"
-  poll 10 "openbox did not start" eval 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' 
+  poll 30 "openbox did not start" eval 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
   start_program
-  poll 10 "the splash got no frame" test -n "$(frame_extents "$window")"
+  poll 30 "the splash got no frame" framed
   read -r fl fr ft fb < <(frame_extents "$window")
   ((ft > fb)) || e2e_fail "the splash has no title bar: frame $fl $fr $ft $fb"
   read -r x y w h < <(e2e_client_geometry "$window")
@@ -93,25 +96,25 @@ window_manager)
   ((ox == (1366 - ow) / 2 && oy == (768 - oh) / 2)) || e2e_fail "splash at $outer, not centred"
   e2e_screenshot "$work/splash.png"
 
-  poll 15 "full screen never came" client_is "$window" "0 0 1366 768"
-  [[ "$(frame_extents "$window")" =~ ^(0 0 0 0)?$ ]] || e2e_fail "frame in full screen: $(frame_extents "$window")"
-  poll 10 "no start prompt" prompt_shown_at 683 492 1
+  wait_geometry "0 0 1366 768" "full screen never came"
+  ! framed || e2e_fail "frame in full screen: $(frame_extents "$window")"
+  wait_prompt 683 492 1
   e2e_screenshot "$work/start_screen.png"
-  xdotool mousemove 683 492 click 1
+  e2e_click root 683 492
   # The framed splash was 678 px = 10170 twips high: every slide picture at Top 72 px.
-  poll 10 "slide 0's picture is not at (221, 72)" diagram_at 221 72 1
+  poll 30 "slide 0's picture is not at (221, 72)" diagram_at 221 72 1
   e2e_screenshot "$work/slide_0.png"
 
   # On to the closing slide, which gives the window its frame back.
-  for ((tries = 0; tries < 600; tries++)); do
-    [[ -n "$(frame_extents "$window")" && "$(frame_extents "$window")" != "0 0 0 0" ]] && break
+  until framed; do
+    kill -0 "$pid" 2>/dev/null || e2e_fail "the program ended before the closing slide"
     xdotool key Right
     sleep 0.2
   done
-  poll 10 "the closing window is not at the splash's rectangle $outer" client_is "$window" \
-    "$((ox + fl)) $((oy + ft)) $((ow - fl - fr)) $((oh - ft - fb))"
+  wait_geometry "$((ox + fl)) $((oy + ft)) $((ow - fl - fr)) $((oh - ft - fb))" \
+    "the closing window is not at the splash's outer rectangle $outer"
   e2e_screenshot "$work/closing.png"
-  e2e_wait_exit "$pid" 20 || e2e_fail "the program did not end after the thank-you narration"
+  e2e_wait_exit "$pid" 30 || e2e_fail "the program did not end after the thank-you narration"
   ;;
 
 two_screens)
@@ -120,12 +123,12 @@ two_screens)
     xrandr --setmonitor '*right' 1366/361x768/203+1024+132 none >/dev/null ||
     e2e_fail "cannot define two monitors"
   start_program
-  poll 5 "the splash is not centred on the primary monitor" client_is "$window" "1310 187 793 657"
-  poll 15 "full screen does not cover the primary monitor" client_is "$window" "1024 132 1366 768"
-  poll 10 "no start prompt on the primary monitor" prompt_shown_at $((1024 + 683)) $((132 + 492)) 1
+  wait_geometry "1310 187 793 657" "the splash is not centred on the primary monitor"
+  wait_geometry "1024 132 1366 768" "full screen does not cover the primary monitor"
+  wait_prompt $((1024 + 683)) $((132 + 492)) 1
   e2e_screenshot "$work/start_screen.png"
-  xdotool mousemove $((1024 + 683)) $((132 + 492)) click 1
-  poll 10 "slide 0's picture is not on the primary monitor" diagram_at $((1024 + 221)) 132 1
+  e2e_click root $((1024 + 683)) $((132 + 492))
+  poll 30 "slide 0's picture is not on the primary monitor" diagram_at $((1024 + 221)) 132 1
   end_program
   ;;
 
@@ -133,8 +136,8 @@ scale_2)
   # The same start screen at scale 1, to compare with.
   e2e_start_xvfb 1366x768
   start_program 1
-  poll 15 "full screen never came at scale 1" client_is "$window" "0 0 1366 768"
-  poll 10 "no start prompt at scale 1" prompt_shown_at 683 492 1
+  wait_geometry "0 0 1366 768" "full screen never came at scale 1"
+  wait_prompt 683 492 1
   e2e_screenshot "$work/start_screen_1.png"
   end_program
   e2e_stop_xvfb
@@ -144,15 +147,15 @@ scale_2)
   start_program 2
   read -r x y w h < <(e2e_client_geometry "$window")
   ((w == 1586 && h == 1314)) || e2e_fail "splash client ${w}x$h px at scale 2, expected 1586x1314"
-  poll 15 "full screen never came at scale 2" client_is "$window" "0 0 2732 1536"
-  poll 10 "no start prompt at scale 2" prompt_shown_at 1366 984 2
+  wait_geometry "0 0 2732 1536" "full screen never came at scale 2"
+  wait_prompt 1366 984 2
   e2e_screenshot "$work/start_screen_2.png"
   convert "$work/start_screen_2.png" -resize 1366x768 "$work/start_screen_2_down.png"
   difference=$(e2e_difference "$work/start_screen_2_down.png" "$work/start_screen_1.png")
   awk "BEGIN { exit !($difference < 0.02) }" ||
     e2e_fail "the start screen at scale 2 differs from scale 1 scaled up: $difference"
-  xdotool mousemove 1366 984 click 1
-  poll 10 "slide 0's picture is not drawn at twice its size" diagram_at 442 0 2
+  e2e_click root 1366 984
+  poll 30 "slide 0's picture is not drawn at twice its size" diagram_at 442 0 2
   e2e_screenshot "$work/slide_0_scale_2.png"
   end_program
   ;;
