@@ -27,42 +27,31 @@ void frmMain::load() {
     if (window.height() > 10000) TallScreen = true;
 }
 
+// The click handlers of the window's elements, by name for the error line; the slide pictures
+// zoom (bindZoomClicks).
 void frmMain::bindClicks() {
-    auto bind = [this](const StageElement& element, std::string name, std::function<void()> fn) {
-        clicks_[&element] = {std::move(name), std::move(fn)};
+    const struct {
+        const StageElement& element;
+        const char* handlerName;
+        void (frmMain::*handler)();
+    } handlers[] = {
+        {LabelExit, "LabelExit_Click", &frmMain::LabelExit_Click},
+        {Image1, "Image1_Click", &frmMain::Image1_Click},
+        {Label1, "Label1_Click", &frmMain::Label1_Click},
+        {ImageNext, "ImageNext_Click", &frmMain::ImageNext_Click},
+        {ImageBack, "ImageBack_Click", &frmMain::ImageBack_Click},
+        {ImageReplay, "ImageReplay_Click", &frmMain::ImageReplay_Click},
+        {ImageAutoPlay, "ImageAutoPlay_Click", &frmMain::ImageAutoPlay_Click},
     };
-    bind(LabelExit, "LabelExit_Click", [this] { LabelExit_Click(); });
-    bind(Image1, "Image1_Click", [this] { Image1_Click(); });
-    bind(Label1, "Label1_Click", [this] { Label1_Click(); });
-    bind(ImageNext, "ImageNext_Click", [this] { ImageNext_Click(); });
-    bind(ImageBack, "ImageBack_Click", [this] { ImageBack_Click(); });
-    bind(ImageReplay, "ImageReplay_Click", [this] { ImageReplay_Click(); });
-    bind(ImageAutoPlay, "ImageAutoPlay_Click", [this] { ImageAutoPlay_Click(); });
-    bind(Image10, "Image10_Click", [this] { Image10_Click(); });
-    bind(Image11, "Image11_Click", [this] { Image11_Click(); });
-    bind(Image12, "Image12_Click", [this] { Image12_Click(); });
-    bind(Image13, "Image13_Click", [this] { Image13_Click(); });
-    bind(Image14, "Image14_Click", [this] { Image14_Click(); });
-    bind(Image15, "Image15_Click", [this] { Image15_Click(); });
-    bind(Image16, "Image16_Click", [this] { Image16_Click(); });
-    bind(Image17, "Image17_Click", [this] { Image17_Click(); });
-    bind(Image18, "Image18_Click", [this] { Image18_Click(); });
-    bind(Image6, "Image6_Click", [this] { Image6_Click(); });
-    bind(Image61, "Image61_Click", [this] { Image61_Click(); });
-    bind(ImageAna, "ImageAna_Click", [this] { ImageAna_Click(); });
-    bind(ImageAna2, "ImageAna2_Click", [this] { ImageAna2_Click(); });
-    bind(ImageBill, "ImageBill_Click", [this] { ImageBill_Click(); });
-    bind(ImageBill2, "ImageBill2_Click", [this] { ImageBill2_Click(); });
-    bind(ImageSum, "ImageSum_Click", [this] { ImageSum_Click(); });
-    bind(ImageSum2, "ImageSum2_Click", [this] { ImageSum2_Click(); });
-    bind(ImageTra, "ImageTra_Click", [this] { ImageTra_Click(); });
-    bind(ImageTra2, "ImageTra2_Click", [this] { ImageTra2_Click(); });
-    for (int i = 0; i < Image5.size(); ++i) {
-        bind(Image5[i], "Image5_Click", [this, i] { Image5_Click(i); });
+    for (const auto& row : handlers) {
+        bind(row.element, row.handlerName, [this, handler = row.handler] { (this->*handler)(); });
     }
-    for (int i = 0; i < Image7.size(); ++i) {
-        bind(Image7[i], "Image7_Click", [this, i] { Image7_Click(i); });
-    }
+    bindZoomClicks();
+}
+
+void frmMain::bind(const StageElement& element, const char* handlerName,
+                   std::function<void()> handler) {
+    clicks_[&element] = {handlerName, std::move(handler)};
 }
 
 void frmMain::bindTimers() {

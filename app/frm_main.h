@@ -7,9 +7,13 @@
 #include "platform/dispatcher.h"
 #include "platform/event_sink.h"
 #include "platform/form_window.h"
+#include "platform/logical_window.h"
 #include "platform/platform.h"
 #include "platform/user32.h"
 #include "stage/stage.h"
+
+struct SlideRow;
+struct AnimatedSlide;
 
 // The presentation's one window: its stage, its shared state and every handler of the show.
 // The handlers' definitions are split by concern: app/ holds start-up, window modes and keys;
@@ -21,8 +25,10 @@ public:
     // Runs start-up, then shows the window as the splash.
     void load();
 
-    // EventSink: every event runs its handler through the dispatcher.
-    void click(double x, double y) override;
+    // EventSink: every event runs its handler through the dispatcher. A click is a press and a
+    // release on the same element; the press that completes a double click makes none.
+    void mouseDown(double x, double y, bool doubleClick) override;
+    void mouseUp(double x, double y) override;
     void keyUp(int16_t keyCode, int16_t shift) override;
     void runDueTimers() override;
     std::optional<int64_t> nextTimerDue() const override;
@@ -31,24 +37,37 @@ public:
 
     // The program's shared state. The program has exactly one window, so the state that the
     // whole program shares lives with it.
+    // The number of the slide that the next set-up will show (one more than the slide on screen).
     int16_t SlideIndex = 0;
+    // The program's folder and "Sound", with a separator after it: narration paths start here.
     std::string SoundFolder;
+    // The window's outer rectangle in twips before it went full screen, restored after it.
     int32_t StartWidth = 0;
     int32_t StartHeight = 0;
     int32_t StartLeft = 0;
     int32_t StartTop = 0;
 
-    // Fields of the window.
+    // The splash was taller than 10000 twips: every slide picture then sits at Top 1080.
     bool TallScreen = false;
+    // Auto-play is on: a narration that ends leads on to the next slide.
     bool AutoPlay = false;
+    // At the end of this slide's narration auto-play goes on without the wait clip.
     bool SkipWait = false;
+    // The space bar has paused the narration or music.
     bool Paused = false;
+    // A click on a slide picture zooms it.
     bool ZoomEnabled = false;
+    // The size of the slide's picture before its first zoom, 0 until a zoom recorded it.
     int16_t ZoomBaseWidth = 0;
     int16_t ZoomBaseHeight = 0;
 
+    // The back end's window in logical pixels from the primary screen's corner.
+    LogicalWindow screenWindow;
+    // The window's own properties in twips: size, place, caption and tag.
     FormWindow window;
+    // The Windows window calls, on the same window.
     User32 user32;
+    // The hidden player of narration and music.
     MediaPlayer& WindowsMediaPlayer1;
 
     // Start-up, window modes and the exit (app/).
@@ -78,28 +97,12 @@ public:
     void ReplaySlide();
     void ImageAutoPlay_Click();
 
-    // Picture zoom (engine/): one handler per zoomable element.
-    void Image10_Click();
-    void Image11_Click();
-    void Image12_Click();
-    void Image13_Click();
-    void Image14_Click();
-    void Image15_Click();
-    void Image16_Click();
-    void Image17_Click();
-    void Image18_Click();
-    void Image5_Click(int index);
-    void Image6_Click();
-    void Image61_Click();
-    void Image7_Click(int index);
-    void ImageAna_Click();
-    void ImageAna2_Click();
-    void ImageBill_Click();
-    void ImageBill2_Click();
-    void ImageSum_Click();
-    void ImageSum2_Click();
-    void ImageTra_Click();
-    void ImageTra2_Click();
+    // Set-up steps of particular slides, named in the slide table (engine/).
+    void showFirstSlideButtons();
+    void showNavigationButtons();
+    void moveStartLabelToCorner();
+    void returnToWindow();
+    void showClosingCard();
 
     // Ends the program at once: nothing after it runs.
     [[noreturn]] void End();
@@ -110,15 +113,32 @@ private:
         std::function<void()> handler;
     };
     void bindClicks();
+    void bindZoomClicks();
+    void bind(const StageElement& element, const char* handlerName, std::function<void()> handler);
     void bindTimers();
-    void PlaceButtonRow();
-    void ZoomToggle(PictureBox& picture);
+    void placeButtonRow();
+    void zoomToggle(PictureBox& picture);
+
+    // Steps of slide set-up.
+    void stopCues();
+    void setUpSlide(const SlideRow& row);
+
+    // Steps of the cue tick.
+    void samplePosition();
+    const SlideRow* slideOnScreen() const;
+    bool startMusicOver();
+    void endAfterClosingNarration();
+    void showButtons(bool back);
+    bool applyCues(const AnimatedSlide& slide);
+    void moveOn();
+    void playWaitClip();
     // The cue timeline's whole-second position, read back from LabelTimePlay's caption.
-    int16_t TimePlaySeconds() const;
+    int16_t timePlaySeconds() const;
     void setTimePlaySeconds(int seconds);
-    void PlayWaitClip();
 
     Platform platform_;
     Dispatcher dispatcher_;
     std::map<const StageElement*, ClickBinding> clicks_;
+    // The element the left button went down on, while it is held and the press can still click.
+    const StageElement* pressed_ = nullptr;
 };

@@ -18,11 +18,6 @@ void replay(frmMain& f) {
     f.ImageReplay.setVisible(false);
 }
 
-void next(frmMain& f) {
-    f.Label1_Click();
-    f.ImageNext.setVisible(false);
-}
-
 void pauseOrResume(frmMain& f) {
     if (f.Paused) {
         f.WindowsMediaPlayer1.play();
@@ -42,7 +37,7 @@ const KeyCommand kKeyTable[] = {
     {VK_R, onASlide, replay},
     {VK_RETURN, onASlide, replay},
     {VK_LEFT, always, [](frmMain& f) { f.ImageBack_Click(); }},
-    {VK_RIGHT, startLabelShown, next},
+    {VK_RIGHT, startLabelShown, [](frmMain& f) { f.ImageNext_Click(); }},
     {VK_SPACE, cuesRunning, pauseOrResume},
     {VK_SHIFT, always, [](frmMain& f) { f.ImageAutoPlay_Click(); }},
 };
@@ -52,6 +47,8 @@ constexpr double kFullScreenWidth = 12000;
 
 }  // namespace
 
+// Acts on a released key: X and Esc end the program, the other keys of the table drive the show
+// while it is full screen.
 void frmMain::Form_KeyUp(int16_t keyCode, int16_t shift) {
     Label4.setCaption(std::to_string(keyCode) + " | " + std::to_string(shift));
     if (keyCode == VK_X || keyCode == VK_ESCAPE) End();

@@ -86,12 +86,12 @@ void frmMain::LayOutStartScreen() {
     Image1.setLeft(w / 2 - Image1.width() / 2);
     Label1.setTop(7200);
     Label1.setLeft(w / 2 - Label1.width() / 2);
-    PlaceButtonRow();
+    placeButtonRow();
 }
 
 // The buttons in one row at the top, placed from the start label's Left: auto-play, a gap,
 // Back, Replay right after Back, and Next overlapping the end of Replay.
-void frmMain::PlaceButtonRow() {
+void frmMain::placeButtonRow() {
     ImageBack.setLeft(Label1.left() - 1540);
     ImageReplay.setLeft(ImageBack.left() + 690);
     ImageNext.setLeft(ImageBack.left() + 960);
@@ -102,6 +102,7 @@ void frmMain::PlaceButtonRow() {
     ImageAutoPlay.setTop(ImageBack.top());
 }
 
+// Ends the program at once.
 void frmMain::LabelExit_Click() { End(); }
 
 // The title picture takes clicks but does nothing with them.

@@ -8,11 +8,7 @@
 
 namespace {
 
-// SlideIndex values during the screens whose ticks do more than show the buttons.
 constexpr int16_t kStartScreen = 0;
-constexpr int16_t kDuringDiagramSlide = 1;
-constexpr int16_t kDuringReportSlide = 4;
-constexpr int16_t kDuringClosingSlide = kClosingSlide + 1;
 
 std::string positionText(double seconds) {
     char text[32];
@@ -22,79 +18,106 @@ std::string positionText(double seconds) {
 
 }  // namespace
 
-int16_t frmMain::TimePlaySeconds() const { return checkedInt16(std::stoll(LabelTimePlay.caption())); }
-
-void frmMain::setTimePlaySeconds(int seconds) { LabelTimePlay.setCaption(std::to_string(seconds)); }
-
-// The cue tick: samples the narration's position in whole seconds, applies the cues of the
-// screen that is up, shows the buttons again and, when the narration has ended under auto-play,
-// moves the show on.
+// The cue tick: samples the narration's position, applies the cues of the screen that is up,
+// shows the buttons again and, when the narration has ended under auto-play, moves the show on.
 void frmMain::Timer1_Timer() {
+    samplePosition();
+    const SlideRow* slide = slideOnScreen();
+    bool looping = false;
+    if (SlideIndex == kStartScreen) {
+        if (!startMusicOver()) return;
+    } else if (slide && slide->closing) {
+        endAfterClosingNarration();
+    } else {
+        showButtons(!slide || slide->backButton);
+        if (slide && slide->cues) looping = applyCues(*slide->cues);
+    }
+    if (timePlaySeconds() == 0 && !looping && AutoPlay) moveOn();
+}
+
+// Notes the slide number and the position, and sets the pace of the ticks that follow.
+// LabelTimePlay is the timeline's one store of the position: the position goes in as text and
+// comes back rounded to whole seconds, so every later step compares the second the label holds.
+void frmMain::samplePosition() {
     Label3.setCaption(std::to_string(SlideIndex));
-    const double position = WindowsMediaPlayer1.currentPosition();
-    LabelTimePlay.setCaption(positionText(position));
+    LabelTimePlay.setCaption(positionText(WindowsMediaPlayer1.currentPosition()));
     setTimePlaySeconds(roundToInt16(std::stod(LabelTimePlay.caption())));
     Timer1.setInterval(950);
-    bool loopPhase = false;
+}
 
-    if (SlideIndex == kStartScreen) {
-        if (TimePlaySeconds() >= 3) Image1.setPicture(Image3.picture());
-        if (TimePlaySeconds() >= 5) Image1.setPicture(Image4.picture());
-        if (WindowsMediaPlayer1.currentPosition() != 0) return;
-        // Music that could not be played takes the missing-file path, as no music does, instead
-        // of ending the program before anybody could start the show.
-        if (!WindowsMediaPlayer1.failedToPlay() && CheckFile(SoundFolder + "Music.mp3") != "NO") {
-            Timer1.setEnabled(false);
-            End();
-        }
-    } else if (SlideIndex == kDuringDiagramSlide || SlideIndex == kDuringReportSlide) {
-        const bool diagram = SlideIndex == kDuringDiagramSlide;
-        const AnimatedSlide& slide = diagram ? kDiagramSlide : kReportSlide;
-        ElementArray<PictureBox>& frames = slide.frames(*this);
-        Label1.setVisible(true);
-        ImageBack.setVisible(!diagram);
-        ImageReplay.setVisible(true);
-        ImageNext.setVisible(true);
-        ImageAutoPlay.setVisible(true);
-        for (const Cue& cue : slide.cues) {
-            if (TimePlaySeconds() == cue.second) frames[0].setPicture(frames[cue.element].picture());
-        }
-        if (TimePlaySeconds() > slide.loopAfter) {
-            loopPhase = true;
-            setTimePlaySeconds(TimePlaySeconds() % slide.loopModulus);
-            for (const Cue& cue : slide.loopCues) {
-                if (TimePlaySeconds() == cue.second) {
-                    frames[0].setPicture(frames[cue.element].picture());
-                }
-            }
-        }
-        frames[0].setLeft(window.width() / 2 - frames[0].width() / 2);
-    } else if (SlideIndex == kDuringClosingSlide) {
-        if (TimePlaySeconds() == 0) {
-            WindowsMediaPlayer1.stop();
-            End();
-        }
-    } else {
-        Label1.setVisible(true);
-        ImageBack.setVisible(true);
-        ImageReplay.setVisible(true);
-        ImageNext.setVisible(true);
-        ImageAutoPlay.setVisible(true);
-    }
+// The slide on screen while SlideIndex names the next one, or nullptr on the start screen.
+const SlideRow* frmMain::slideOnScreen() const {
+    const int slide = SlideIndex - 1;
+    return slide >= 0 && slide < kSlideCount ? &kSlides[slide] : nullptr;
+}
 
-    if (TimePlaySeconds() == 0 && !loopPhase && AutoPlay) {
+// Builds the title card up as the music plays; false while the music plays on. Ends the program
+// when the music has played to its end.
+bool frmMain::startMusicOver() {
+    if (timePlaySeconds() >= 3) Image1.setPicture(Image3.picture());
+    if (timePlaySeconds() >= 5) Image1.setPicture(Image4.picture());
+    // Read again rather than rounded: music at 0.4 s rounds to 0 but is still playing.
+    if (WindowsMediaPlayer1.currentPosition() != 0) return false;
+    // Music that could not be played takes the missing-file path, as no music does, instead of
+    // ending the program before anybody could start the show.
+    if (!WindowsMediaPlayer1.failedToPlay() && CheckFile(SoundFolder + "Music.mp3") != "NO") {
         Timer1.setEnabled(false);
-        if (SkipWait) {
-            Label1_Click();
-        } else {
-            PlayWaitClip();
+        End();
+    }
+    return true;
+}
+
+// Ends the program once the closing narration is over.
+void frmMain::endAfterClosingNarration() {
+    if (timePlaySeconds() != 0) return;
+    WindowsMediaPlayer1.stop();
+    End();
+}
+
+// Brings back the start label and the buttons that hid themselves when they acted.
+void frmMain::showButtons(bool back) {
+    Label1.setVisible(true);
+    ImageBack.setVisible(back);
+    ImageReplay.setVisible(true);
+    ImageNext.setVisible(true);
+    ImageAutoPlay.setVisible(true);
+}
+
+// Shows the frame due at this second and keeps it centred; true in the loop phase, where the
+// position is taken modulo the loop's length.
+bool frmMain::applyCues(const AnimatedSlide& slide) {
+    ElementArray<PictureBox>& frames = slide.frames(*this);
+    for (const Cue& cue : slide.cues) {
+        if (timePlaySeconds() == cue.second) frames[0].setPicture(frames[cue.element].picture());
+    }
+    const bool looping = timePlaySeconds() > slide.loopAfter;
+    if (looping) {
+        setTimePlaySeconds(timePlaySeconds() % slide.loopModulus);
+        for (const Cue& cue : slide.loopCues) {
+            if (timePlaySeconds() == cue.second) frames[0].setPicture(frames[cue.element].picture());
         }
+    }
+    frames[0].setLeft(window.width() / 2 - frames[0].width() / 2);
+    return looping;
+}
+
+// The narration is over under auto-play: on to the next slide, at once or after the wait clip.
+void frmMain::moveOn() {
+    Timer1.setEnabled(false);
+    if (SkipWait) {
+        Label1_Click();
+    } else {
+        playWaitClip();
     }
 }
 
 // Plays the wait clip between two slides; TimerWait sets up the next slide once it is over.
-void frmMain::PlayWaitClip() {
+void frmMain::playWaitClip() {
     WindowsMediaPlayer1.setURL(SoundFolder + "Wait.mp3");
     Label2.setCaption(WindowsMediaPlayer1.URL());
     TimerWait.setEnabled(true);
 }
+
+int16_t frmMain::timePlaySeconds() const { return checkedInt16(std::stoll(LabelTimePlay.caption())); }
+
+void frmMain::setTimePlaySeconds(int seconds) { LabelTimePlay.setCaption(std::to_string(seconds)); }

@@ -1,11 +1,13 @@
 #include "app/frm_main.h"
 #include "platform/int16.h"
 
+// Goes on to the next slide.
 void frmMain::ImageNext_Click() {
     Label1_Click();
     ImageNext.setVisible(false);
 }
 
+// Goes back to the slide before the one on screen (from the first slide: shows it again).
 void frmMain::ImageBack_Click() {
     SlideIndex = checkedInt16(SlideIndex - 2);
     if (SlideIndex < 0) SlideIndex = 0;
@@ -14,6 +16,7 @@ void frmMain::ImageBack_Click() {
     ImageBack.setVisible(false);
 }
 
+// Plays the slide on screen again from its start.
 void frmMain::ImageReplay_Click() {
     if (SlideIndex > 0) ReplaySlide();
     ImageReplay.setVisible(false);

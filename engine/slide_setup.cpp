@@ -9,6 +9,14 @@ constexpr double kLowPictureHeight = 8700;
 
 // Puts the slide numbered by SlideIndex on the stage, starts its narration and restarts the cues.
 void frmMain::Label1_Click() {
+    stopCues();
+    const int16_t slide = SlideIndex;
+    if (slide >= 0 && slide < kSlideCount) setUpSlide(kSlides[slide]);
+    Timer1.setEnabled(true);
+}
+
+// Stops the cue and wait timers and forgets what belonged to the slide being replaced.
+void frmMain::stopCues() {
     // A pending wait clip belongs to the slide being replaced; left running, its timer would set
     // up a second slide on top of this one.
     TimerWait.setEnabled(false);
@@ -18,50 +26,62 @@ void frmMain::Label1_Click() {
     Paused = false;
     ZoomBaseWidth = 0;
     ZoomBaseHeight = 0;
+}
 
-    const int16_t slide = SlideIndex;
-    if (slide >= 0 && slide < kSlideCount) {
-        const SlideRow& row = kSlides[slide];
-        if (slide == 0) {
-            ImageBack.setVisible(false);
-            ImageNext.setVisible(true);
-            ImageAutoPlay.setVisible(true);
-            LabelExit.setVisible(true);
-        } else if (slide == 1) {
-            ImageBack.setVisible(true);
-            ImageNext.setVisible(true);
-            ImageAutoPlay.setVisible(true);
-        } else if (slide == kClosingSlide) {
-            window.hide();
-            LeaveFullScreen();
-        }
+// Clears the stage, shows the slide's picture and starts its narration, with the slide's own
+// steps before and after.
+void frmMain::setUpSlide(const SlideRow& row) {
+    if (row.before) (this->*row.before)();
+    AdvanceSlide();
+    PlaceSlidePicture(row.picture(*this));
+    WindowsMediaPlayer1.setURL(SoundFolder + row.narration);
+    Label2.setCaption(WindowsMediaPlayer1.URL());
+    if (row.after) (this->*row.after)();
+    if (row.skipWait) SkipWait = true;
+}
 
-        AdvanceSlide();
-        PlaceSlidePicture(row.picture(*this));
-        WindowsMediaPlayer1.setURL(SoundFolder + row.narration);
-        Label2.setCaption(WindowsMediaPlayer1.URL());
+// The first slide brings the exit label and the buttons that lead on.
+void frmMain::showFirstSlideButtons() {
+    ImageBack.setVisible(false);
+    ImageNext.setVisible(true);
+    ImageAutoPlay.setVisible(true);
+    LabelExit.setVisible(true);
+}
 
-        if (slide == 0) {
-            // The start label becomes a blank click spot in the top right-hand corner, with the
-            // buttons in a row to its left.
-            const double w = window.width();
-            Label1.setCaption(" ");
-            Label1.setTop(30);
-            Label1.setLeft(w - (Label1.width() + 120));
-            PlaceButtonRow();
-        } else if (slide == kClosingSlide) {
-            Label5.setVisible(true);
-            LabelExit.setVisible(false);
-            ImageBack.setVisible(false);
-            ImageReplay.setVisible(false);
-            ImageNext.setVisible(false);
-            ImageAutoPlay.setVisible(false);
-            if (CheckFile(SoundFolder + "Thankyou.mp3") == "NO") Timer1.setInterval(5000);
-            window.show();
-        }
-        if (row.skipWait) SkipWait = true;
-    }
-    Timer1.setEnabled(true);
+// From the second slide on there is a slide to go back to.
+void frmMain::showNavigationButtons() {
+    ImageBack.setVisible(true);
+    ImageNext.setVisible(true);
+    ImageAutoPlay.setVisible(true);
+}
+
+// The start label becomes a blank click spot in the top right-hand corner, with the buttons in a
+// row to its left.
+void frmMain::moveStartLabelToCorner() {
+    const double w = window.width();
+    Label1.setCaption(" ");
+    Label1.setTop(30);
+    Label1.setLeft(w - (Label1.width() + 120));
+    placeButtonRow();
+}
+
+// The closing slide is shown in the window the splash had, hidden while it changes.
+void frmMain::returnToWindow() {
+    window.hide();
+    LeaveFullScreen();
+}
+
+// The closing card with the credit line and no controls; without its narration it stays up for
+// five seconds.
+void frmMain::showClosingCard() {
+    Label5.setVisible(true);
+    LabelExit.setVisible(false);
+    ImageBack.setVisible(false);
+    ImageReplay.setVisible(false);
+    ImageNext.setVisible(false);
+    ImageAutoPlay.setVisible(false);
+    if (CheckFile(SoundFolder + "Thankyou.mp3") == "NO") Timer1.setInterval(5000);
+    window.show();
 }
 
 // Shows a slide picture at its natural size, centred across the window.

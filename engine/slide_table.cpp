@@ -1,13 +1,17 @@
 #include "slide_table.h"
 
+#include "app/frm_main.h"
+#include "cue_tables.h"
 #include "stage/stage.h"
 
 // clang-format off
 const SlideRow kSlides[kSlideCount] = {
-    {[](Stage& s) -> PictureBox& { return s.Image5[0]; },  "Title.mp3",    false},
-    {[](Stage& s) -> PictureBox& { return s.Image6; },     "Main.mp3",     false},
+    {[](Stage& s) -> PictureBox& { return s.Image5[0]; },  "Title.mp3",    false, &kDiagramSlide,
+     &frmMain::showFirstSlideButtons, &frmMain::moveStartLabelToCorner, false},
+    {[](Stage& s) -> PictureBox& { return s.Image6; },     "Main.mp3",     false, nullptr,
+     &frmMain::showNavigationButtons},
     {[](Stage& s) -> PictureBox& { return s.Image61; },    "Spec.mp3",     false},
-    {[](Stage& s) -> PictureBox& { return s.Image7[0]; },  "Feature.mp3",  false},
+    {[](Stage& s) -> PictureBox& { return s.Image7[0]; },  "Feature.mp3",  false, &kReportSlide},
     {[](Stage& s) -> PictureBox& { return s.ImageSum; },   "Sum.mp3",      true},
     {[](Stage& s) -> PictureBox& { return s.ImageSum1; },  "Graphic.mp3",  true},
     {[](Stage& s) -> PictureBox& { return s.ImageSum2; },  "Sum2.mp3",     false},
@@ -28,7 +32,8 @@ const SlideRow kSlides[kSlideCount] = {
     {[](Stage& s) -> PictureBox& { return s.Image16; },    "Webc.mp3",     true},
     {[](Stage& s) -> PictureBox& { return s.Image17; },    "Webd.mp3",     false},
     {[](Stage& s) -> PictureBox& { return s.Image18; },    "Webe.mp3",     false},
-    {[](Stage& s) -> PictureBox& { return s.ImageEnd; },   "Thankyou.mp3", false},
+    {[](Stage& s) -> PictureBox& { return s.ImageEnd; },   "Thankyou.mp3", false, nullptr,
+     &frmMain::returnToWindow, &frmMain::showClosingCard, true, true},
 };
 
 PictureBox& (*const kScreenPictures[])(Stage&) = {

@@ -3,13 +3,24 @@
 
 class Stage;
 class PictureBox;
+class frmMain;
+struct AnimatedSlide;
 
-// One slide: the element that shows its picture, its narration file and whether auto-play goes
-// on to the next slide without the wait clip.
+// One slide: the element that shows its picture, its narration file, whether auto-play goes on
+// to the next slide without the wait clip, and what sets it apart from a plain slide.
 struct SlideRow {
     PictureBox& (*picture)(Stage&);
     const char* narration;
     bool skipWait;
+    // The pictures that change on cue while the narration plays, if any.
+    const AnimatedSlide* cues = nullptr;
+    // Set-up steps before the picture is placed and after the narration starts, if any.
+    void (frmMain::*before)() = nullptr;
+    void (frmMain::*after)() = nullptr;
+    // Whether the cue ticks show the Back button (there is nothing to go back to from slide 0).
+    bool backButton = true;
+    // The closing slide: the program ends once its narration is over.
+    bool closing = false;
 };
 
 constexpr int kSlideCount = 25;

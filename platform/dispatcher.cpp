@@ -33,7 +33,7 @@ void Dispatcher::runDueTimers(int64_t now) {
     while (!ended_) {
         TimerEntry* entry = earliestDue(now);
         if (!entry) return;
-        entry->timer->continueAfterTick();
+        entry->timer->restart();
         run(entry->handlerName, entry->onTick);
     }
 }

@@ -15,6 +15,4 @@ void IntervalTimer::setEnabled(bool enabled) {
     if (enabled_) restart();
 }
 
-void IntervalTimer::continueAfterTick() { dueAt_ = clock_.nowMs() + interval_; }
-
 void IntervalTimer::restart() { dueAt_ = clock_.nowMs() + interval_; }

@@ -17,13 +17,11 @@ public:
     void setEnabled(bool enabled);
     // When the next tick is due; meaningful while enabled.
     int64_t dueAt() const { return dueAt_; }
-    // Schedules the next tick one interval from now; called as a tick starts, so a handler that
-    // sets the interval or re-enables the timer overrides it.
-    void continueAfterTick();
-
-private:
+    // Starts the interval afresh from now. Called as a tick starts, so that a handler that sets
+    // the interval or re-enables the timer overrides it.
     void restart();
 
+private:
     std::string name_;
     int interval_;
     bool enabled_;

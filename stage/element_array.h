@@ -6,7 +6,11 @@
 template <typename Element>
 class ElementArray {
 public:
-    void add(Element& element) { elements_.push_back(&element); }
+    void set(int index, Element& element) {
+        const auto i = static_cast<std::size_t>(index);
+        if (elements_.size() <= i) elements_.resize(i + 1, nullptr);
+        elements_[i] = &element;
+    }
     Element& operator[](int index) const { return *elements_.at(static_cast<std::size_t>(index)); }
     int size() const { return static_cast<int>(elements_.size()); }
 

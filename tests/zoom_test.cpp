@@ -32,15 +32,18 @@ TEST(Zoom, ADiagramFrameOfAnotherSizeIsCutToTheRecordedBox) {
     f.ImageAutoPlay_Click();
     show.player.seek(10);
     f.Timer1_Timer();
-    f.Image5_Click(0);  // records the 924 x 665 frame
+    show.click(f.Image5[0]);  // records the 924 x 665 frame
     EXPECT_EQ(f.ZoomBaseWidth, 13860);
     EXPECT_EQ(f.ZoomBaseHeight, 9975);
-    f.Image5_Click(0);  // back to natural size
+    show.click(f.Image5[0]);  // back to natural size
     show.player.seek(43);
     f.Timer1_Timer();  // the 994 x 600 call list at its natural size
     ASSERT_EQ(f.Image5[0].width(), 14910);
 
-    f.Image5_Click(7);  // any index acts on element 0
+    // A click on any element of the array acts on element 0.
+    f.Image5[7].setVisible(true);
+    show.click(f.Image5[7]);
+    f.Image5[7].setVisible(false);
     EXPECT_FALSE(f.Image5[0].stretch());
     EXPECT_EQ(f.Image5[0].width(), 13860);
     EXPECT_EQ(f.Image5[0].height(), 9975);

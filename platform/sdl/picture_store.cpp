@@ -4,11 +4,17 @@
 #include <SDL_image.h>
 
 #include "assets/embedded_assets.h"
+#include "stage/picture.h"
 #include "stage/picture_box.h"
+#include "stage/stage.h"
 
 PictureStore::PictureStore(const Stage& stage, Uint32 pixelFormat, std::ostream& errors)
     : pixelFormat_(pixelFormat), errors_(errors) {
-    IMG_Init(IMG_INIT_JPG);
+    // Without the JPEG decoder every picture fails to decode and is reported on its own; this
+    // line says why.
+    if ((IMG_Init(IMG_INIT_JPG) & IMG_INIT_JPG) == 0) {
+        errors_ << "presentation: cannot load the JPEG decoder: " << SDL_GetError() << std::endl;
+    }
     for (const StageElement* element : stage.drawingOrder()) {
         const auto* box = dynamic_cast<const PictureBox*>(element);
         if (box && box->picture()) entryFor(*box->picture());

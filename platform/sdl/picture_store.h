@@ -10,9 +10,8 @@
 #include <thread>
 #include <vector>
 
-#include "stage/picture.h"
-#include "stage/stage.h"
-
+struct Picture;
+class Stage;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;

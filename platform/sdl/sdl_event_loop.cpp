@@ -6,6 +6,11 @@
 #include <cmath>
 
 #include "key_map.h"
+#include "platform/clock.h"
+#include "platform/event_sink.h"
+#include "sdl_window.h"
+#include "stage/stage.h"
+#include "stage_renderer.h"
 #include "platform/units.h"
 
 SdlEventLoop::SdlEventLoop(EventSink& sink, const Stage& stage, SdlWindow& window,

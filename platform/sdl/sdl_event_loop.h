@@ -1,13 +1,13 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/clock.h"
-#include "platform/event_sink.h"
-#include "sdl_window.h"
-#include "stage/stage.h"
-#include "stage_renderer.h"
 #include "tooltip_tracker.h"
 
+class Clock;
+class EventSink;
+class SdlWindow;
+class Stage;
+class StageRenderer;
 union SDL_Event;
 
 // The desktop's event loop. It sleeps in SDL until the next timer tick or tooltip is due or an

@@ -7,8 +7,13 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "picture_store.h"
 #include "platform/units.h"
+#include "sdl_window.h"
 #include "stage/picture_box.h"
+#include "stage/stage.h"
+#include "tooltip_tracker.h"
+#include "ttf_text_measurer.h"
 
 namespace {
 
@@ -55,6 +60,8 @@ StageRenderer::~StageRenderer() {
     pictures_.reset();
     SDL_DestroyRenderer(renderer_);
 }
+
+void StageRenderer::decodeRestInBackground() { pictures_->decodeRestInBackground(); }
 
 int StageRenderer::pixels(double twips) const {
     return static_cast<int>(std::lround(twips / kTwipsPerPixel * scale_));

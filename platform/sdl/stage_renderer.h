@@ -4,13 +4,16 @@
 #include <ostream>
 #include <string>
 
-#include "picture_store.h"
-#include "sdl_window.h"
 #include "platform/text_measurer.h"
 #include "stage/label.h"
-#include "stage/stage.h"
-#include "tooltip_tracker.h"
-#include "ttf_text_measurer.h"
+
+class Line;
+class PictureBox;
+class PictureStore;
+class SdlWindow;
+class Stage;
+class TooltipTracker;
+class TtfFonts;
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -31,7 +34,7 @@ public:
     // Draws everything and presents it.
     void draw(const TooltipTracker& tooltip);
     // Starts decoding the pictures that the first frames did not need.
-    void decodeRestInBackground() { pictures_->decodeRestInBackground(); }
+    void decodeRestInBackground();
 
 private:
     // A rendered run of text, kept until its text, colour or font changes.

@@ -1,0 +1,7 @@
+# The warnings every C++ target of the project builds with: the show, its tests and tools, and
+# the picture generator.
+if(MSVC)
+  add_compile_options(/W4)
+else()
+  add_compile_options(-Wall -Wextra -Wpedantic)
+endif()
