@@ -125,10 +125,10 @@ loudness() {
 # limiter takes a little loudness off the loudest clips, so a second pass
 # corrects the gain from what the first one measured.
 level() {
-  local in=$1 out=$2 target=$3 rate=$4 gain lufs pass
+  local in=$1 out=$2 target=$3 rate=$4 gain lufs
   read -r lufs _ < <(loudness "$in")
   gain=$(calc "$target - $lufs")
-  for pass in 1 2; do
+  for _ in 1 2; do
     ffmpeg -nostdin -v error -y -i "$in" -af "volume=${gain}dB:precision=double,aresample=$((rate * 4)),\
 alimiter=limit=$(calc "10 ^ ($LIMIT_DBTP / 20)"):attack=2:release=40:level=disabled:latency=1,aresample=$rate" \
       -c:a pcm_s16le -bitexact "$out"
@@ -391,14 +391,17 @@ wordsPerMinute() {
   calc "$(wordCount "$text") * 60 / $seconds"
 }
 
-# Second of an MP3 at which sound begins again after the silence before a
-# cue: the search starts shortly before the cue, inside that silence.
+# Second of an MP3 at which a timed sentence is heard: of the silences in the
+# two seconds before its cue and the second after, the one that ends nearest
+# the cue. Prints nothing if there is no such silence.
 soundStartsAt() {
-  local mp3=$1 cue=$2 from
-  from=$(calc "$cue > 0.2 ? $cue - 0.2 : 0")
-  sox "$mp3" "$work/window.wav" trim "$from" 1
-  sox "$work/window.wav" "$work/rest.wav" silence 1 0.005 -40d
-  calc "$from + $(duration "$work/window.wav") - $(duration "$work/rest.wav")"
+  local mp3=$1 cue=$2
+  ffmpeg -nostdin -hide_banner -nostats -i "$mp3" -af \
+    "atrim=start=$(calc "$cue > 2 ? $cue - 2 : 0"):end=$(calc "$cue + 1"),silencedetect=n=-40dB:d=0.1" \
+    -f null - 2>&1 | awk -v cue="$cue" '$4 == "silence_end:" {
+      off = $5 - cue; if (off < 0) off = -off
+      if (heard == "" || off < best) { heard = $5; best = off } }
+    END { print heard }'
 }
 
 # Second of an MP3 at which the sound before a cue ends: the search looks
@@ -417,7 +420,10 @@ checkCues() {
   while IFS=$'\t' read -r cue sentence; do
     [[ -n $sentence ]] || continue
     heard=$(soundStartsAt "$here/$name.mp3" "$cue")
-    if isTrue "$heard - $cue <= $CUE_TOLERANCE && $cue - $heard <= $CUE_TOLERANCE"; then
+    if [[ -z $heard ]]; then
+      printf '  %-8s cue %5s s  NO SILENCE BEFORE IT\n' "$name" "$cue"
+      failed=1
+    elif isTrue "$heard - $cue <= $CUE_TOLERANCE && $cue - $heard <= $CUE_TOLERANCE"; then
       printf '  %-8s cue %5s s  heard at %6.2f s\n' "$name" "$cue" "$heard"
     else
       printf '  %-8s cue %5s s  heard at %6.2f s  OFF CUE\n' "$name" "$cue" "$heard"
