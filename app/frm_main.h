@@ -4,12 +4,12 @@
 #include <map>
 #include <string>
 
-#include "platform/dispatcher.h"
+#include "toolkit/dispatcher.h"
 #include "platform/event_sink.h"
-#include "platform/form_window.h"
-#include "platform/logical_window.h"
+#include "toolkit/form_window.h"
+#include "toolkit/logical_window.h"
 #include "platform/platform.h"
-#include "platform/user32.h"
+#include "toolkit/user32.h"
 #include "stage/stage.h"
 
 struct SlideRow;

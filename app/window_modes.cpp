@@ -2,7 +2,7 @@
 #include <exception>
 
 #include "frm_main.h"
-#include "platform/int16.h"
+#include "toolkit/int16.h"
 
 namespace {
 // Settings of the title bar's buttons: window menu and minimise, no maximise.

@@ -3,7 +3,7 @@
 
 #include "app/frm_main.h"
 #include "cue_tables.h"
-#include "platform/int16.h"
+#include "toolkit/int16.h"
 #include "slide_table.h"
 
 namespace {

@@ -1,5 +1,5 @@
 #include "app/frm_main.h"
-#include "platform/int16.h"
+#include "toolkit/int16.h"
 
 // Goes on to the next slide.
 void frmMain::ImageNext_Click() {

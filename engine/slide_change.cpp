@@ -1,5 +1,5 @@
 #include "app/frm_main.h"
-#include "platform/int16.h"
+#include "toolkit/int16.h"
 #include "slide_table.h"
 
 // Clears the previous screen, silences the player and moves on to the next slide number.

@@ -1,5 +1,5 @@
 #include "app/frm_main.h"
-#include "platform/int16.h"
+#include "toolkit/int16.h"
 
 // Enlarges a slide picture by a tenth of the window's size, or returns it to the recorded size.
 // One record serves the whole slide: the first click after a set-up takes it.

@@ -7,7 +7,7 @@
 #include "picture_box.h"
 #include "picture_catalog.h"
 #include "platform/clock.h"
-#include "platform/interval_timer.h"
+#include "toolkit/interval_timer.h"
 #include "platform/text_measurer.h"
 #include "stage_changes.h"
 #include "stage_table.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/int16.h"
+#include "toolkit/int16.h"
 #include "sim_show.h"
 
 namespace {

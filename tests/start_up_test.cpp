@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/user32.h"
+#include "toolkit/user32.h"
 #include "sim_show.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "clock.h"
+#include "platform/clock.h"
 
 // An interval timer of the window. Enabling it or setting its interval starts the interval
 // afresh; while enabled it is due once per interval. It draws nothing.

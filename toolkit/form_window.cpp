@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "units.h"
+#include "platform/units.h"
 
 double FormWindow::read(const Remembered& r, int pixels) {
     return pixels == r.pixels ? r.twips : pixels * kTwipsPerPixel;

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "native_window.h"
+#include "platform/native_window.h"
 
 // The main window's own properties as the show uses them: outer size and place in twips, state,
 // caption and tag text, visibility and the screen-wide pointer. A size set in twips reads back as

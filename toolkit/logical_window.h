@@ -1,5 +1,5 @@
 #pragma once
-#include "native_window.h"
+#include "platform/native_window.h"
 
 // The back end's window as the show sees it, in the coordinates the window calls are written
 // for: logical (96-dpi) pixels, with the primary screen's top-left corner at (0, 0). A desktop

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "native_window.h"
+#include "platform/native_window.h"
 
 // The five Windows user-interface calls the window code is written against, as a small layer of
 // our own over the back end's window. Sizes are in screen pixels. The caption bit of the style
