@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
+#include "case_table.h"
 #include "platform/key_codes.h"
 #include "sim_show.h"
 
@@ -20,28 +24,65 @@ void tickAt(SimShow& show, double seconds) {
     show.form().Timer1_Timer();
 }
 
+// What an animated slide shows after a tick: the frame whose picture its element 0 has, and the
+// position the timeline keeps.
+struct Shown {
+    int frame;
+    std::string timePlay;
+    bool operator==(const Shown& o) const { return frame == o.frame && timePlay == o.timePlay; }
+};
+
+std::ostream& operator<<(std::ostream& out, const Shown& s) {
+    return out << "frame " << s.frame << ", LabelTimePlay \"" << s.timePlay << "\"";
+}
+
+// A row of a cue table: after a tick at this position, this is shown.
+struct CueRow {
+    double position;
+    Shown expected;
+};
+
+// Ticks at every row's position and checks the frame on show; the frames' element 0 must also
+// stay centred and the cues keep running (a loop's 0 is not the end of the narration).
+template <std::size_t N>
+void checkCues(SimShow& show, const ElementArray<PictureBox>& frames, const CueRow (&rows)[N]) {
+    frmMain& f = show.form();
+    checkTable(
+        rows, [](const CueRow& row) { return "tick at " + std::to_string(row.position) + " s"; },
+        [&](const CueRow& row) {
+            tickAt(show, row.position);
+            EXPECT_EQ(frames[0].left(), f.window.width() / 2 - frames[0].width() / 2);
+            EXPECT_TRUE(f.Timer1.enabled());
+            int frame = 1;
+            while (frame < frames.size() && frames[frame].picture() != frames[0].picture()) ++frame;
+            return Shown{frame, f.LabelTimePlay.caption()};
+        });
+}
+
 }  // namespace
 
 TEST(CueTimeline, StartScreenBuildsTheTitleCardWithTheMusic) {
     SimShow show;
     frmMain& f = show.launch();
     show.advanceTo(5500);  // music starts now
-    struct Case {
+    struct Row {
         int64_t at;
-        const PictureBox& expected;
+        std::string expected;  // the picture Image1 shows
     };
     // Ticks come 2500 ms after the start screen and every 950 ms after that.
-    const Case cases[] = {
-        {8000, f.Image2},   // 2.5 s: s = 2
-        {8950, f.Image3},   // 3.45 s: s = 3
-        {9900, f.Image3},   // 4.4 s
-        {10850, f.Image4},  // 5.35 s
-        {40000, f.Image4},  // stays complete, never back to the first stage
+    const Row rows[] = {
+        {8000, f.Image2.picture()->file},   // 2.5 s: s = 2
+        {8950, f.Image3.picture()->file},   // 3.45 s: s = 3
+        {9900, f.Image3.picture()->file},   // 4.4 s
+        {10850, f.Image4.picture()->file},  // 5.35 s
+        {40000, f.Image4.picture()->file},  // stays complete, never back to the first stage
     };
-    for (const Case& c : cases) {
-        show.advanceTo(c.at);
-        EXPECT_EQ(f.Image1.picture(), c.expected.picture()) << "at " << c.at << " ms";
-    }
+    checkTable(
+        rows, [](const Row& row) { return "at " + std::to_string(row.at) + " ms"; },
+        [&](const Row& row) {
+            show.advanceTo(row.at);
+            return f.Image1.picture()->file;
+        });
     EXPECT_FALSE(f.ended());
 }
 
@@ -50,27 +91,17 @@ TEST(CueTimeline, DiagramSlideShowsItsFrameAtEveryCueSecondAndThenCyclesTheCallL
     frmMain& f = show.launch();
     show.startShow();
     f.ImageAutoPlay_Click();  // off, so that s = 0 does not move the show on
-    struct Case {
-        double position;
-        int frame;
-        const char* caption;
+    const CueRow rows[] = {
+        {0.3, {13, "0"}}, {3, {1, "3"}},   {4, {1, "4"}},   {6, {2, "6"}},   {9, {3, "9"}},
+        {10, {4, "10"}},  {13, {3, "13"}}, {14, {4, "14"}}, {17, {5, "17"}}, {18, {6, "18"}},
+        {21, {5, "21"}},  {22, {6, "22"}}, {25, {7, "25"}}, {26, {8, "26"}}, {29, {7, "29"}},
+        {30, {8, "30"}},  {33, {9, "33"}}, {34, {10, "34"}}, {37, {9, "37"}}, {38, {10, "38"}},
+        {43, {11, "43"}}, {44, {12, "44"}}, {45, {13, "45"}},
+        {46, {13, "46"}},  // no cue and no loop yet
+        {47, {12, "2"}},  {48, {13, "0"}}, {49, {11, "1"}}, {50.4, {12, "2"}},
     };
-    const Case cases[] = {
-        {0.3, 13, "0"}, {3, 1, "3"},   {4, 1, "4"},   {6, 2, "6"},   {9, 3, "9"},   {10, 4, "10"},
-        {13, 3, "13"},  {14, 4, "14"}, {17, 5, "17"}, {18, 6, "18"}, {21, 5, "21"}, {22, 6, "22"},
-        {25, 7, "25"},  {26, 8, "26"}, {29, 7, "29"}, {30, 8, "30"}, {33, 9, "33"}, {34, 10, "34"},
-        {37, 9, "37"},  {38, 10, "38"}, {43, 11, "43"}, {44, 12, "44"}, {45, 13, "45"},
-        {46, 13, "46"},  // no cue and no loop yet
-        {47, 12, "2"},  {48, 13, "0"}, {49, 11, "1"}, {50.4, 12, "2"},
-    };
-    for (const Case& c : cases) {
-        tickAt(show, c.position);
-        EXPECT_EQ(f.Image5[0].picture(), f.Image5[c.frame].picture()) << "at " << c.position << " s";
-        EXPECT_EQ(f.LabelTimePlay.caption(), c.caption) << "at " << c.position << " s";
-        EXPECT_EQ(f.Image5[0].left(), f.window.width() / 2 - f.Image5[0].width() / 2);
-        EXPECT_TRUE(f.Timer1.enabled()) << "the loop's 0 is not the end of the narration";
-        EXPECT_EQ(f.SlideIndex, 1);
-    }
+    checkCues(show, f.Image5, rows);
+    EXPECT_EQ(f.SlideIndex, 1);
     // The call lists are wider than the diagram; the picture is re-centred for them.
     tickAt(show, 43);
     EXPECT_EQ(f.Image5[0].width(), 994 * 15);
@@ -89,22 +120,13 @@ TEST(CueTimeline, ReportSlideAddsItsPanelsAndHoldsTheCompletePageInItsLoop) {
     f.Label1_Click();
     f.ImageAutoPlay_Click();
     ASSERT_EQ(f.SlideIndex, 4);
-    struct Case {
-        double position;
-        int frame;
-        const char* caption;
+    const CueRow rows[] = {
+        {0.2, {6, "0"}},  {2, {1, "2"}},   {3, {1, "3"}},   {4, {2, "4"}},
+        {17, {3, "17"}},  {34, {4, "34"}}, {62, {5, "62"}}, {83, {6, "83"}},
+        {84, {6, "84"}},  // no cue, no loop
+        {85, {6, "1"}},   {120, {6, "36"}}, {168, {6, "0"}},
     };
-    const Case cases[] = {
-        {0.2, 6, "0"},  {2, 1, "2"},   {3, 1, "3"},   {4, 2, "4"},   {17, 3, "17"},
-        {34, 4, "34"},  {62, 5, "62"}, {83, 6, "83"}, {84, 6, "84"},  // 84: no cue, no loop
-        {85, 6, "1"},   {120, 6, "36"}, {168, 6, "0"},
-    };
-    for (const Case& c : cases) {
-        tickAt(show, c.position);
-        EXPECT_EQ(f.Image7[0].picture(), f.Image7[c.frame].picture()) << "at " << c.position << " s";
-        EXPECT_EQ(f.LabelTimePlay.caption(), c.caption) << "at " << c.position << " s";
-        EXPECT_TRUE(f.Timer1.enabled());
-    }
+    checkCues(show, f.Image7, rows);
     EXPECT_TRUE(f.ImageBack.visible());
 }
 
@@ -114,15 +136,17 @@ TEST(CueTimeline, PositionsRoundHalfToEvenAndBelowHalfASecondCountsAsTheEnd) {
     show.startShow();
     f.ImageNext_Click();  // slide 1: buttons only
     ASSERT_EQ(f.SlideIndex, 2);
-    struct Case {
+    struct Row {
         double position;
-        const char* caption;
+        std::string expected;  // LabelTimePlay
     };
-    const Case cases[] = {{2.5, "2"}, {3.5, "4"}, {1.5, "2"}, {2.45, "2"}, {0.5, "0"}};
-    for (const Case& c : cases) {
-        tickAt(show, c.position);
-        EXPECT_EQ(f.LabelTimePlay.caption(), c.caption) << "at " << c.position << " s";
-    }
+    const Row rows[] = {{2.5, "2"}, {3.5, "4"}, {1.5, "2"}, {2.45, "2"}, {0.5, "0"}};
+    checkTable(
+        rows, [](const Row& row) { return "tick at " + std::to_string(row.position) + " s"; },
+        [&](const Row& row) {
+            tickAt(show, row.position);
+            return f.LabelTimePlay.caption();
+        });
     EXPECT_FALSE(f.Timer1.enabled()) << "0.5 s rounds to 0: the narration counts as ended";
     EXPECT_TRUE(f.TimerWait.enabled());
     EXPECT_EQ(f.Label2.caption(), show.sound("Wait.mp3"));
