@@ -189,22 +189,22 @@ TEST(CueTimeline, SlidesThatGoStraightOnSetUpTheNextSlideWithinTheTick) {
 // Music that played and ended ends the program at the first tick that finds it over, however
 // short it was: one shorter than the first tick's 2500 ms is over by that tick.
 TEST(StartScreen, MusicThatEndsUnattendedEndsTheProgram) {
-    const struct {
+    const struct Row {
         double seconds;
-        int64_t endsAt;
-    } cases[] = {{0.3, 8000}, {2.4, 8000}, {3, 8950}, {50, 55500}};
-    for (const auto& c : cases) {
-        SimShow show;
-        show.addSound("Music.mp3", c.seconds);  // plays from 5.5 s
-        frmMain& f = show.launch();
-        show.advanceTo(c.endsAt - 1);
-        EXPECT_FALSE(f.ended()) << c.seconds << " s of music";
-        show.advanceTo(60000);
-        EXPECT_TRUE(f.ended()) << c.seconds << " s of music";
-        EXPECT_EQ(show.now(), c.endsAt) << c.seconds << " s of music";
-        EXPECT_EQ(f.SlideIndex, 0);
-        EXPECT_EQ(show.player.handedOver().back(), show.sound("Music.mp3")) << "no wait clip";
-    }
+        int64_t expected;  // when the program ends, in ms
+    } rows[] = {{0.3, 8000}, {2.4, 8000}, {3, 8950}, {50, 55500}};
+    checkTable(
+        rows, [](const Row& row) { return std::to_string(row.seconds) + " s of music"; },
+        [](const Row& row) {
+            SimShow show;
+            show.addSound("Music.mp3", row.seconds);  // plays from 5.5 s
+            frmMain& f = show.launch();
+            show.advanceTo(60000);
+            EXPECT_TRUE(f.ended());
+            EXPECT_EQ(f.SlideIndex, 0);
+            EXPECT_EQ(show.player.handedOver().back(), show.sound("Music.mp3")) << "no wait clip";
+            return show.now();
+        });
 }
 
 TEST(StartScreen, MissingOrUnplayableMusicGoesOnToSlideZeroWithAutoPlay) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/key_codes.h"
+#include "case_table.h"
 #include "show_steps.h"
 
 namespace {
@@ -89,17 +90,19 @@ TEST(Keyboard, OutsideFullScreenWidthOtherKeysOnlyUpdateTheReadout) {
 TEST(Keyboard, ReadoutShowsCodeAndModifiers) {
     SimShow show;
     frmMain& f = show.launch();
-    struct Case {
+    struct Row {
         int16_t key;
         int16_t shift;
-        const char* readout;
+        std::string expected;  // Label4
     };
-    const Case cases[] = {{VK_RIGHT, 0, "39 | 0"}, {65, kShiftMask | kCtrlMask, "65 | 3"},
-                          {VK_DOWN, kAltMask, "40 | 4"}};
-    for (const Case& c : cases) {
-        show.key(c.key, c.shift);
-        EXPECT_EQ(f.Label4.caption(), c.readout);
-    }
+    const Row rows[] = {{VK_RIGHT, 0, "39 | 0"}, {65, kShiftMask | kCtrlMask, "65 | 3"},
+                        {VK_DOWN, kAltMask, "40 | 4"}};
+    checkTable(
+        rows, [](const Row& row) { return "key " + std::to_string(row.key); },
+        [&](const Row& row) {
+            show.key(row.key, row.shift);
+            return f.Label4.caption();
+        });
     EXPECT_FALSE(f.Label4.visible());
 }
 

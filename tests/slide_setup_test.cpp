@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "toolkit/int16.h"
+#include "case_table.h"
 #include "sim_show.h"
 
 namespace {
@@ -16,32 +17,34 @@ std::vector<std::string> visibleElements(const frmMain& f) {
 }  // namespace
 
 TEST(SlideSetup, PicturesSitByTheirHeightAndAreCentredAcrossTheWindow) {
-    struct Case {
+    struct Row {
         double height;
         bool tallScreen;
-        double top;
+        double expected;  // Top
     };
-    const Case cases[] = {
+    const Row rows[] = {
         {8700, false, 840}, {8701, false, 799}, {9975, false, 0},   {9600, false, 0},
         {9000, false, 500}, {5505, false, 840}, {9975, true, 1080}, {5505, true, 1080},
     };
     SimShow show;
     frmMain& f = show.launch();
     StageChanges changes;
-    for (const Case& c : cases) {
+    auto label = [](const Row& row) {
+        return "height " + std::to_string(row.height) + (row.tallScreen ? " on a tall screen" : "");
+    };
+    checkTable(rows, label, [&](const Row& row) {
         // An element without a picture keeps the size it is given, so any height can be tried.
         PictureBox box("Probe", -1, changes);
-        box.setHeight(c.height);
+        box.setHeight(row.height);
         box.setWidth(13860);
-        f.TallScreen = c.tallScreen;
+        f.TallScreen = row.tallScreen;
         f.window.setWidth(12000);
         f.PlaceSlidePicture(box);
-        EXPECT_EQ(box.top(), c.top)
-            << "height " << c.height << (c.tallScreen ? " on a tall screen" : "");
         EXPECT_EQ(box.left(), -930);
         EXPECT_TRUE(box.visible());
         EXPECT_FALSE(box.stretch());
-    }
+        return box.top();
+    });
 }
 
 TEST(SlideSetup, APictureTallerThanSixteenBitsIsAnOverflow) {

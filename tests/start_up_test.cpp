@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "toolkit/user32.h"
+#include "case_table.h"
 #include "sim_show.h"
 
 namespace {
@@ -52,15 +53,15 @@ TEST(StartUp, SplashShowsOnlyTheFirstTitleStageAndTheCreditLine) {
 }
 
 TEST(StartUp, TallScreenFollowsTheOuterHeightOnceTheWindowIsFramed) {
-    struct Case {
+    struct Row {
         SimWindow::Frame frame;
         PrimaryScreen screen;
-        bool tall;
+        bool expected;  // TallScreen
     };
     const PrimaryScreen plain{{0, 0, 1366, 768}, 1};
     // The client area is 657 logical pixels high; 10000 twips is 666.7 pixels. The window
     // manager adds its frame only when the window is first shown, after start-up has run.
-    const Case cases[] = {
+    const Row rows[] = {
         {{26, 3}, plain, true},   // 686 px: 10290 twips, the designed frame
         {{20, 1}, plain, true},   // 678 px: 10170 twips, a common window manager's frame
         {{0, 0}, plain, false},   // no frame at all (a bare X server)
@@ -69,16 +70,17 @@ TEST(StartUp, TallScreenFollowsTheOuterHeightOnceTheWindowIsFramed) {
         {{40, 2}, {{0, 0, 2732, 1536}, 2}, true},  // 1356 physical px at scale 2: 678 logical
         {{12, 1}, {{0, 0, 2732, 1536}, 2}, false},  // 1327 physical px: 663.5 logical
     };
-    for (const Case& c : cases) {
+    auto label = [](const Row& row) {
+        return "frame top " + std::to_string(row.frame.top) + ", side " +
+               std::to_string(row.frame.side) + ", scale " + std::to_string(row.screen.scale);
+    };
+    checkTable(rows, label, [](const Row& row) {
         SimShow::Options options;
-        options.frame = c.frame;
-        options.screen = c.screen;
+        options.frame = row.frame;
+        options.screen = row.screen;
         SimShow show(options);
-        frmMain& f = show.launch();
-        EXPECT_EQ(f.TallScreen, c.tall)
-            << "frame top " << c.frame.top << ", side " << c.frame.side << ", scale "
-            << c.screen.scale;
-    }
+        return show.launch().TallScreen;
+    });
 }
 
 TEST(StartUp, SplashIsElevenThousandNineHundredTwipsWideOutsideAndCentredOnThePrimaryScreen) {
