@@ -4,13 +4,13 @@
 #include <map>
 #include <string>
 
-#include "toolkit/dispatcher.h"
 #include "platform/event_sink.h"
+#include "platform/platform.h"
+#include "stage/stage.h"
+#include "toolkit/dispatcher.h"
 #include "toolkit/form_window.h"
 #include "toolkit/logical_window.h"
-#include "platform/platform.h"
 #include "toolkit/user32.h"
-#include "stage/stage.h"
 
 struct SlideRow;
 struct AnimatedSlide;

@@ -46,8 +46,7 @@ void frmMain::ShowTitleBar(bool visible) {
     }
     attempt([&] { user32.SetWindowLongA(GWL_STYLE, style); });
     attempt([&] {
-        user32.SetWindowPos(0, rect.left, rect.top, rect.right - rect.left,
-                            rect.bottom - rect.top,
+        user32.SetWindowPos(0, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
                             SWP_NOZORDER | SWP_FRAMECHANGED | SWP_NOOWNERZORDER);
     });
     window.refresh();

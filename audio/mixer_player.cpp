@@ -66,20 +66,20 @@ MixerFunctions loadMixerLibrary() {
         if (library) break;
     }
     MixerFunctions f{};
-    const bool complete =
-        library && resolve(library, "Mix_OpenAudio", f.OpenAudio) &&
-        resolve(library, "Mix_CloseAudio", f.CloseAudio) && resolve(library, "Mix_Init", f.Init) &&
-        resolve(library, "Mix_Quit", f.Quit) &&
-        resolve(library, "Mix_LoadMUSType_RW", f.LoadMUSType_RW) &&
-        resolve(library, "Mix_FreeMusic", f.FreeMusic) &&
-        resolve(library, "Mix_PlayMusic", f.PlayMusic) &&
-        resolve(library, "Mix_HaltMusic", f.HaltMusic) &&
-        resolve(library, "Mix_PauseMusic", f.PauseMusic) &&
-        resolve(library, "Mix_ResumeMusic", f.ResumeMusic) &&
-        resolve(library, "Mix_PausedMusic", f.PausedMusic) &&
-        resolve(library, "Mix_PlayingMusic", f.PlayingMusic) &&
-        resolve(library, "Mix_GetMusicPosition", f.GetMusicPosition) &&
-        resolve(library, "Mix_VolumeMusic", f.VolumeMusic);
+    const bool complete = library && resolve(library, "Mix_OpenAudio", f.OpenAudio) &&
+                          resolve(library, "Mix_CloseAudio", f.CloseAudio) &&
+                          resolve(library, "Mix_Init", f.Init) &&
+                          resolve(library, "Mix_Quit", f.Quit) &&
+                          resolve(library, "Mix_LoadMUSType_RW", f.LoadMUSType_RW) &&
+                          resolve(library, "Mix_FreeMusic", f.FreeMusic) &&
+                          resolve(library, "Mix_PlayMusic", f.PlayMusic) &&
+                          resolve(library, "Mix_HaltMusic", f.HaltMusic) &&
+                          resolve(library, "Mix_PauseMusic", f.PauseMusic) &&
+                          resolve(library, "Mix_ResumeMusic", f.ResumeMusic) &&
+                          resolve(library, "Mix_PausedMusic", f.PausedMusic) &&
+                          resolve(library, "Mix_PlayingMusic", f.PlayingMusic) &&
+                          resolve(library, "Mix_GetMusicPosition", f.GetMusicPosition) &&
+                          resolve(library, "Mix_VolumeMusic", f.VolumeMusic);
     if (!complete) {
         throw std::runtime_error(std::string("cannot load SDL2_mixer: ") + SDL_GetError());
     }

@@ -3,8 +3,8 @@
 
 #include "app/frm_main.h"
 #include "cue_tables.h"
-#include "toolkit/int16.h"
 #include "slide_table.h"
+#include "toolkit/int16.h"
 
 namespace {
 
@@ -94,7 +94,8 @@ bool frmMain::applyCues(const AnimatedSlide& slide) {
     if (looping) {
         setTimePlaySeconds(timePlaySeconds() % slide.loopModulus);
         for (const Cue& cue : slide.loopCues) {
-            if (timePlaySeconds() == cue.second) frames[0].setPicture(frames[cue.element].picture());
+            if (timePlaySeconds() == cue.second)
+                frames[0].setPicture(frames[cue.element].picture());
         }
     }
     frames[0].setLeft(window.width() / 2 - frames[0].width() / 2);
@@ -118,6 +119,8 @@ void frmMain::playWaitClip() {
     TimerWait.setEnabled(true);
 }
 
-int16_t frmMain::timePlaySeconds() const { return checkedInt16(std::stoll(LabelTimePlay.caption())); }
+int16_t frmMain::timePlaySeconds() const {
+    return checkedInt16(std::stoll(LabelTimePlay.caption()));
+}
 
 void frmMain::setTimePlaySeconds(int seconds) { LabelTimePlay.setCaption(std::to_string(seconds)); }

@@ -1,6 +1,6 @@
 #include "app/frm_main.h"
-#include "toolkit/int16.h"
 #include "slide_table.h"
+#include "toolkit/int16.h"
 
 // Clears the previous screen, silences the player and moves on to the next slide number.
 void frmMain::AdvanceSlide() {

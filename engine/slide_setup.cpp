@@ -1,6 +1,6 @@
 #include "app/frm_main.h"
-#include "toolkit/int16.h"
 #include "slide_table.h"
+#include "toolkit/int16.h"
 
 namespace {
 // Pictures no higher than this sit at Top 840; higher ones end at 9500.

@@ -38,16 +38,16 @@ struct ZoomClick {
 };
 
 const ZoomClick kZoomClicks[] = {
-    {"Image10_Click", &Stage::Image10},     {"Image11_Click", &Stage::Image11},
-    {"Image12_Click", &Stage::Image12},     {"Image13_Click", &Stage::Image13},
-    {"Image14_Click", &Stage::Image14},     {"Image15_Click", &Stage::Image15},
-    {"Image16_Click", &Stage::Image16},     {"Image17_Click", &Stage::Image17},
-    {"Image18_Click", &Stage::Image18},     {"Image5_Click", &Stage::Image5},
-    {"Image6_Click", &Stage::Image6},       {"Image61_Click", &Stage::Image61},
-    {"Image7_Click", &Stage::Image7},       {"ImageAna_Click", &Stage::ImageAna},
-    {"ImageAna2_Click", &Stage::ImageAna2}, {"ImageBill_Click", &Stage::ImageBill},
+    {"Image10_Click", &Stage::Image10},       {"Image11_Click", &Stage::Image11},
+    {"Image12_Click", &Stage::Image12},       {"Image13_Click", &Stage::Image13},
+    {"Image14_Click", &Stage::Image14},       {"Image15_Click", &Stage::Image15},
+    {"Image16_Click", &Stage::Image16},       {"Image17_Click", &Stage::Image17},
+    {"Image18_Click", &Stage::Image18},       {"Image5_Click", &Stage::Image5},
+    {"Image6_Click", &Stage::Image6},         {"Image61_Click", &Stage::Image61},
+    {"Image7_Click", &Stage::Image7},         {"ImageAna_Click", &Stage::ImageAna},
+    {"ImageAna2_Click", &Stage::ImageAna2},   {"ImageBill_Click", &Stage::ImageBill},
     {"ImageBill2_Click", &Stage::ImageBill2}, {"ImageSum_Click", &Stage::ImageSum},
-    {"ImageSum2_Click", &Stage::ImageSum2}, {"ImageTra_Click", &Stage::ImageTra},
+    {"ImageSum2_Click", &Stage::ImageSum2},   {"ImageTra_Click", &Stage::ImageTra},
     {"ImageTra2_Click", &Stage::ImageTra2},
 };
 

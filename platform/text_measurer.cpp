@@ -2,4 +2,6 @@
 
 #include <cmath>
 
-int fontPixelSize(const FontSpec& font) { return static_cast<int>(std::lround(font.points * 96 / 72)); }
+int fontPixelSize(const FontSpec& font) {
+    return static_cast<int>(std::lround(font.points * 96 / 72));
+}

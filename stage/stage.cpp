@@ -5,7 +5,7 @@ Stage::Stage(const Clock& clock, const TextMeasurer& measurer)
 #define SHOW_PLACE_TIMER(...)
 #define SHOW_PLACE_PICTURE(name, ...) place(name, PictureRow{#name, -1, __VA_ARGS__});
 #define SHOW_PLACE_ARRAY_PICTURE(array, index, ...) \
-    array.set(index, arrayPicture(#array, index));   \
+    array.set(index, arrayPicture(#array, index));  \
     place(array[index], PictureRow{#array, index, __VA_ARGS__});
 #define SHOW_PLACE_LABEL(name, ...) place(name, LabelRow{__VA_ARGS__});
 #define SHOW_PLACE_LINE(name, fromX, fromY, toX, toY, colour) \

@@ -7,10 +7,10 @@
 #include "picture_box.h"
 #include "picture_catalog.h"
 #include "platform/clock.h"
-#include "toolkit/interval_timer.h"
 #include "platform/text_measurer.h"
 #include "stage_changes.h"
 #include "stage_table.h"
+#include "toolkit/interval_timer.h"
 
 // The fixed set of named elements that live on the main window, created once with their starting
 // properties (the stage table) and addressed by name. Holds the drawing order for the renderer and

@@ -91,6 +91,7 @@ TEST(CueTimeline, DiagramSlideShowsItsFrameAtEveryCueSecondAndThenCyclesTheCallL
     frmMain& f = show.launch();
     show.startShow();
     f.ImageAutoPlay_Click();  // off, so that s = 0 does not move the show on
+    // clang-format off
     const CueRow rows[] = {
         {0.3, {13, "0"}}, {3, {1, "3"}},   {4, {1, "4"}},   {6, {2, "6"}},   {9, {3, "9"}},
         {10, {4, "10"}},  {13, {3, "13"}}, {14, {4, "14"}}, {17, {5, "17"}}, {18, {6, "18"}},
@@ -100,6 +101,7 @@ TEST(CueTimeline, DiagramSlideShowsItsFrameAtEveryCueSecondAndThenCyclesTheCallL
         {46, {13, "46"}},  // no cue and no loop yet
         {47, {12, "2"}},  {48, {13, "0"}}, {49, {11, "1"}}, {50.4, {12, "2"}},
     };
+    // clang-format on
     checkCues(show, f.Image5, rows);
     EXPECT_EQ(f.SlideIndex, 1);
     // The call lists are wider than the diagram; the picture is re-centred for them.
@@ -120,12 +122,14 @@ TEST(CueTimeline, ReportSlideAddsItsPanelsAndHoldsTheCompletePageInItsLoop) {
     f.Label1_Click();
     f.ImageAutoPlay_Click();
     ASSERT_EQ(f.SlideIndex, 4);
+    // clang-format off
     const CueRow rows[] = {
         {0.2, {6, "0"}},  {2, {1, "2"}},   {3, {1, "3"}},   {4, {2, "4"}},
         {17, {3, "17"}},  {34, {4, "34"}}, {62, {5, "62"}}, {83, {6, "83"}},
         {84, {6, "84"}},  // no cue, no loop
         {85, {6, "1"}},   {120, {6, "36"}}, {168, {6, "0"}},
     };
+    // clang-format on
     checkCues(show, f.Image7, rows);
     EXPECT_TRUE(f.ImageBack.visible());
 }
@@ -248,8 +252,8 @@ TEST(ClosingSlide, EndsTheProgramWhenTheThankYouIsOverWhateverAutoPlay) {
     };
     // 12 s of narration ends at the first tick after it (1950 + 950k ms); a missing one after
     // a single 5000 ms tick.
-    const Case cases[] = {{true, true, 12400}, {false, true, 12400}, {true, false, 5000},
-                          {false, false, 5000}};
+    const Case cases[] = {
+        {true, true, 12400}, {false, true, 12400}, {true, false, 5000}, {false, false, 5000}};
     for (const Case& c : cases) {
         SimShow show;
         if (!c.thankYouPresent) show.removeSound("Thankyou.mp3");

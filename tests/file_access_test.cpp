@@ -1,5 +1,7 @@
 // The bounded wait behind every sound-file access, with work that hangs until the test lets it go,
 // as a stalled network folder would.
+#include "platform/sdl/file_access.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -8,8 +10,6 @@
 #include <memory>
 #include <mutex>
 #include <thread>
-
-#include "platform/sdl/file_access.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/key_codes.h"
 #include "case_table.h"
+#include "platform/key_codes.h"
 #include "show_steps.h"
 
 namespace {
@@ -10,10 +10,14 @@ enum class Moment { Splash, StartScreen, Slide, Closing };
 
 const char* stageName(Moment s) {
     switch (s) {
-        case Moment::Splash: return "splash";
-        case Moment::StartScreen: return "start screen";
-        case Moment::Slide: return "slide 5";
-        case Moment::Closing: return "closing slide";
+        case Moment::Splash:
+            return "splash";
+        case Moment::StartScreen:
+            return "start screen";
+        case Moment::Slide:
+            return "slide 5";
+        case Moment::Closing:
+            return "closing slide";
     }
     return "";
 }
@@ -80,7 +84,8 @@ TEST(Keyboard, OutsideFullScreenWidthOtherKeysOnlyUpdateTheReadout) {
             reach(show, c.stage);
             const Snapshot before = snapshot(show);
             show.key(key);
-            EXPECT_TRUE(snapshot(show) == before) << "key " << key << " on the " << stageName(c.stage);
+            EXPECT_TRUE(snapshot(show) == before)
+                << "key " << key << " on the " << stageName(c.stage);
             EXPECT_EQ(show.form().Label4.caption(), std::to_string(key) + " | 0");
             EXPECT_FALSE(show.form().ended());
         }
@@ -95,7 +100,8 @@ TEST(Keyboard, ReadoutShowsCodeAndModifiers) {
         int16_t shift;
         std::string expected;  // Label4
     };
-    const Row rows[] = {{VK_RIGHT, 0, "39 | 0"}, {65, kShiftMask | kCtrlMask, "65 | 3"},
+    const Row rows[] = {{VK_RIGHT, 0, "39 | 0"},
+                        {65, kShiftMask | kCtrlMask, "65 | 3"},
                         {VK_DOWN, kAltMask, "40 | 4"}};
     checkTable(
         rows, [](const Row& row) { return "key " + std::to_string(row.key); },

@@ -8,7 +8,9 @@ struct Point {
     double x, y;
 };
 
-Point middleOf(const StageElement& e) { return {e.left() + e.width() / 2, e.top() + e.height() / 2}; }
+Point middleOf(const StageElement& e) {
+    return {e.left() + e.width() / 2, e.top() + e.height() / 2};
+}
 
 }  // namespace
 

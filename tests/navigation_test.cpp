@@ -55,8 +55,9 @@ TEST(Navigation, EveryWayOfSteppingShowsTheRightSlide) {
             show.click(f.Label1);
             goToSlide(show, c.from);
         }
-        const std::string context = std::string(c.step.name) + " from " +
-                                    (c.from < 0 ? "the start screen" : "slide " + std::to_string(c.from));
+        const std::string context =
+            std::string(c.step.name) + " from " +
+            (c.from < 0 ? "the start screen" : "slide " + std::to_string(c.from));
         const std::string before = shownPicture(f);
         const size_t handed = show.player.handedOver().size();
 
@@ -175,7 +176,8 @@ TEST(AutoPlay, WaitClipIsWaitedOutInWholeSecondsBeforeTheNextSlide) {
 // A step made while the wait clip plays replaces the pending wait: the wait timer must not set up
 // another slide on top of the one the viewer asked for.
 TEST(AutoPlay, SteppingDuringTheWaitClipNeverSkipsASlide) {
-    const Step* const steps[] = {&kNext, &kBack, &kReplay, &kLeftKey, &kRightKey, &kRKey, &kStartLabel};
+    const Step* const steps[] = {&kNext,     &kBack, &kReplay,    &kLeftKey,
+                                 &kRightKey, &kRKey, &kStartLabel};
     for (bool nextNarrationMissing : {true, false}) {
         for (const Step* step : steps) {
             SimShow show;
@@ -190,8 +192,8 @@ TEST(AutoPlay, SteppingDuringTheWaitClipNeverSkipsASlide) {
             goToSlide(show, 2);
             while (!f.TimerWait.enabled()) show.advanceTo(*f.nextTimerDue());
             show.advanceBy(300);
-            const std::string context = std::string(step->name) +
-                                        (nextNarrationMissing ? ", narrations missing" : "");
+            const std::string context =
+                std::string(step->name) + (nextNarrationMissing ? ", narrations missing" : "");
 
             step->act(show);
             const int16_t shownIndex = f.SlideIndex;

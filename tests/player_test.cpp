@@ -1,9 +1,10 @@
 // The player against the real SDL2_mixer on SDL's silent "dummy" output, with a one-second tone.
 // Waits are polls with generous limits; nothing here asserts how fast anything happens.
-#include <gtest/gtest.h>
-
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -15,9 +16,6 @@
 #include <string>
 #include <thread>
 #include <vector>
-
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "audio/mixer_player.h"
 #include "platform/sdl/sdl_file_system.h"
@@ -83,8 +81,8 @@ class PlayerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-        folder_ = fs::temp_directory_path() /
-                  ("player_test_" + std::to_string(std::random_device{}()));
+        folder_ =
+            fs::temp_directory_path() / ("player_test_" + std::to_string(std::random_device{}()));
         fs::create_directories(folder_);
     }
     void TearDown() override { fs::remove_all(folder_); }

@@ -13,8 +13,8 @@ SoundLengths typicalSounds() {
 }
 
 SimShow::SimShow(const Options& options)
-    : window(options.screen, options.frame, {785, 657}),
-      platform_{window, player, files, clock, fonts, errors} {
+    : window(options.screen, options.frame, {785, 657}), platform_{window, player, files,
+                                                                   clock,  fonts,  errors} {
     for (const auto& [name, seconds] : options.sounds) addSound(name, seconds);
 }
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "toolkit/int16.h"
 #include "case_table.h"
 #include "sim_show.h"
+#include "toolkit/int16.h"
 
 namespace {
 

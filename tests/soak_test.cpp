@@ -12,9 +12,8 @@
 // replays a particular run.
 namespace {
 
-
-const int16_t kKeys[] = {VK_X,     VK_ESCAPE, VK_R, VK_RETURN, VK_LEFT, VK_RIGHT, VK_SPACE,
-                         VK_SHIFT, VK_UP,     VK_DOWN, 65,     48,      112,      0};
+const int16_t kKeys[] = {VK_X,     VK_ESCAPE, VK_R,    VK_RETURN, VK_LEFT, VK_RIGHT, VK_SPACE,
+                         VK_SHIFT, VK_UP,     VK_DOWN, 65,        48,      112,      0};
 
 int envNumber(const char* name, int fallback) {
     const char* value = std::getenv(name);

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "toolkit/user32.h"
 #include "case_table.h"
 #include "sim_show.h"
+#include "toolkit/user32.h"
 
 namespace {
 
@@ -62,12 +62,12 @@ TEST(StartUp, TallScreenFollowsTheOuterHeightOnceTheWindowIsFramed) {
     // The client area is 657 logical pixels high; 10000 twips is 666.7 pixels. The window
     // manager adds its frame only when the window is first shown, after start-up has run.
     const Row rows[] = {
-        {{26, 3}, plain, true},   // 686 px: 10290 twips, the designed frame
-        {{20, 1}, plain, true},   // 678 px: 10170 twips, a common window manager's frame
-        {{0, 0}, plain, false},   // no frame at all (a bare X server)
-        {{6, 3}, plain, false},   // 666 px: 9990 twips
-        {{7, 3}, plain, true},    // 667 px: 10005 twips
-        {{40, 2}, {{0, 0, 2732, 1536}, 2}, true},  // 1356 physical px at scale 2: 678 logical
+        {{26, 3}, plain, true},  // 686 px: 10290 twips, the designed frame
+        {{20, 1}, plain, true},  // 678 px: 10170 twips, a common window manager's frame
+        {{0, 0}, plain, false},  // no frame at all (a bare X server)
+        {{6, 3}, plain, false},  // 666 px: 9990 twips
+        {{7, 3}, plain, true},   // 667 px: 10005 twips
+        {{40, 2}, {{0, 0, 2732, 1536}, 2}, true},   // 1356 physical px at scale 2: 678 logical
         {{12, 1}, {{0, 0, 2732, 1536}, 2}, false},  // 1327 physical px: 663.5 logical
     };
     auto label = [](const Row& row) {
@@ -150,7 +150,7 @@ TEST(WindowModes, FullScreenCoversThePrimaryScreenAndLeavingRestoresTheSplashRec
         {{{0, 0, 1366, 768}, 1}, {1366, 768}},
         {{{0, 0, 1024, 768}, 1}, {1024, 768}},
         {{{0, 0, 1920, 1080}, 1}, {1920, 1080}},
-        {{{1024, 0, 1366, 768}, 1}, {1366, 768}},   // primary right of a smaller screen
+        {{{1024, 0, 1366, 768}, 1}, {1366, 768}},     // primary right of a smaller screen
         {{{-1920, 0, 1920, 1080}, 1}, {1920, 1080}},  // primary left of the desktop's origin
         {{{0, 0, 2732, 1536}, 2}, {1366, 768}},
         {{{1366, 0, 2880, 1620}, 1.5}, {1920, 1080}},

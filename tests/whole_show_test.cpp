@@ -29,9 +29,7 @@ std::string visibleScreenPictures(frmMain& f) {
     return names;
 }
 
-std::string fileName(const std::string& path) {
-    return path.substr(path.find_last_of('/') + 1);
-}
+std::string fileName(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
 
 Shown justSetUp(SimShow& show) {
     frmMain& f = show.form();

@@ -33,7 +33,8 @@ void FormWindow::show() {
 // client area and grows by the frame, and the window is centred with that size.
 void FormWindow::placeAtFirstShow() {
     PixelRect outer = native_.outerRect();
-    if (width_.pixels >= 0) outer.width = static_cast<int>(std::lround(width_.twips / kTwipsPerPixel));
+    if (width_.pixels >= 0)
+        outer.width = static_cast<int>(std::lround(width_.twips / kTwipsPerPixel));
     const PixelRect screen = native_.primaryScreen().bounds;
     outer.x = screen.x + (screen.width - outer.width) / 2;
     outer.y = screen.y + (screen.height - outer.height) / 2;

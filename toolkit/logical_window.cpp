@@ -21,7 +21,8 @@ void LogicalWindow::setOuterRect(const PixelRect& rect) {
     const PixelRect current = outerRect();
     PixelRect physical = native_.outerRect();
     auto apply = [&](int PixelRect::*field, int origin) {
-        if (rect.*field != current.*field) physical.*field = origin + scaled(rect.*field, screen.scale);
+        if (rect.*field != current.*field)
+            physical.*field = origin + scaled(rect.*field, screen.scale);
     };
     apply(&PixelRect::x, screen.bounds.x);
     apply(&PixelRect::y, screen.bounds.y);

@@ -22,8 +22,8 @@ Size jpegSize(const std::vector<unsigned char>& d) {
         if (d[i] != 0xFF) return {};
         unsigned char marker = d[i + 1];
         size_t length = (size_t(d[i + 2]) << 8) | d[i + 3];
-        bool startOfFrame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 &&
-                            marker != 0xCC;
+        bool startOfFrame =
+            marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
         if (startOfFrame) {
             return {(d[i + 7] << 8) | d[i + 8], (d[i + 5] << 8) | d[i + 6]};
         }
@@ -35,7 +35,9 @@ Size jpegSize(const std::vector<unsigned char>& d) {
 // A 24-bit BMP keeps its size at fixed offsets of the info header.
 Size bmpSize(const std::vector<unsigned char>& d) {
     if (d.size() < 26) return {};
-    auto le32 = [&](size_t o) { return int(d[o] | d[o + 1] << 8 | d[o + 2] << 16 | d[o + 3] << 24); };
+    auto le32 = [&](size_t o) {
+        return int(d[o] | d[o + 1] << 8 | d[o + 2] << 16 | d[o + 3] << 24);
+    };
     return {le32(18), le32(22)};
 }
 
@@ -67,7 +69,9 @@ int main(int argc, char** argv) {
         }
         std::vector<unsigned char> data((std::istreambuf_iterator<char>(in)), {});
         std::string name = baseName(argv[a]);
-        Size size = endsWith(name, ".jpg") ? jpegSize(data) : endsWith(name, ".bmp") ? bmpSize(data) : Size{};
+        Size size = endsWith(name, ".jpg")   ? jpegSize(data)
+                    : endsWith(name, ".bmp") ? bmpSize(data)
+                                             : Size{};
         out << "const unsigned char asset" << a << "[] = {";
         for (size_t i = 0; i < data.size(); ++i) {
             if (i % 24 == 0) out << "\n";

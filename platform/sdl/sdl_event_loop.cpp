@@ -8,10 +8,10 @@
 #include "key_map.h"
 #include "platform/clock.h"
 #include "platform/event_sink.h"
+#include "platform/units.h"
 #include "sdl_window.h"
 #include "stage/stage.h"
 #include "stage_renderer.h"
-#include "platform/units.h"
 
 SdlEventLoop::SdlEventLoop(EventSink& sink, const Stage& stage, SdlWindow& window,
                            StageRenderer& renderer, const Clock& clock)
@@ -47,7 +47,9 @@ int SdlEventLoop::logicalPixels(int physical) const {
     return static_cast<int>(std::lround(physical / window_.scale()));
 }
 
-double SdlEventLoop::twips(int physical) const { return physical / window_.scale() * kTwipsPerPixel; }
+double SdlEventLoop::twips(int physical) const {
+    return physical / window_.scale() * kTwipsPerPixel;
+}
 
 int SdlEventLoop::waitLimitMs() const {
     auto next = sink_.nextTimerDue();

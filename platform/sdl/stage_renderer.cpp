@@ -48,8 +48,8 @@ StageRenderer::StageRenderer(const SdlWindow& window, const Stage& stage, const 
     if (!renderer_) {
         throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
     }
-    pictures_ = std::make_unique<PictureStore>(stage, SDL_GetWindowPixelFormat(window.handle()),
-                                               errors);
+    pictures_ =
+        std::make_unique<PictureStore>(stage, SDL_GetWindowPixelFormat(window.handle()), errors);
 }
 
 StageRenderer::~StageRenderer() {

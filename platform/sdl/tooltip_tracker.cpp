@@ -29,8 +29,8 @@ bool TooltipTracker::hide() {
 }
 
 std::string TooltipTracker::textUnderPointer() const {
-    const auto* box = dynamic_cast<const PictureBox*>(
-        stage_.elementAt(x_ * kTwipsPerPixel, y_ * kTwipsPerPixel));
+    const auto* box =
+        dynamic_cast<const PictureBox*>(stage_.elementAt(x_ * kTwipsPerPixel, y_ * kTwipsPerPixel));
     return box ? box->toolTipText() : std::string();
 }
 

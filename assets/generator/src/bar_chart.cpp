@@ -14,8 +14,7 @@ struct Scale {
 
 // Round tick steps (1, 2 or 5 times a power of ten) with headroom for the value labels.
 Scale niceScale(double maxValue, int wantedTicks) {
-    if (maxValue <= 0)
-        return {1, static_cast<double>(wantedTicks)};
+    if (maxValue <= 0) return {1, static_cast<double>(wantedTicks)};
     const double raw = maxValue / wantedTicks;
     const double magnitude = std::pow(10, std::floor(std::log10(raw)));
     double step = 10 * magnitude;
@@ -26,8 +25,7 @@ Scale niceScale(double maxValue, int wantedTicks) {
         }
     }
     double top = std::ceil(maxValue / step) * step;
-    if (maxValue > top * 0.9)
-        top += step;
+    if (maxValue > top * 0.9) top += step;
     return {step, top};
 }
 
@@ -40,8 +38,7 @@ void drawRotatedText(cairo_t* cr, const std::string& text, double cx, double cy,
 }
 
 void fillBar(cairo_t* cr, const Rect& bar, Rgb color, bool roundTop) {
-    if (bar.h <= 0 || bar.w <= 0)
-        return;
+    if (bar.h <= 0 || bar.w <= 0) return;
     const double r = std::min({2.5, bar.w / 2, bar.h});
     cairo_new_path(cr);
     if (roundTop) {
@@ -100,16 +97,13 @@ void drawColumnChart(cairo_t* cr, const Rect& area, const ColumnChart& chart) {
     const double titleSpace = chart.valueAxisTitle.empty() ? 0 : size + 10;
     const double left = area.x + titleSpace + tickWidth + 10;
     double bottomSpace = size + 12;
-    if (!chart.subLabels.empty())
-        bottomSpace += size + 2;
-    if (!chart.categoryAxisTitle.empty())
-        bottomSpace += size + 12;
+    if (!chart.subLabels.empty()) bottomSpace += size + 2;
+    if (!chart.categoryAxisTitle.empty()) bottomSpace += size + 12;
     const Rect plot{left, top, area.right() - left, area.bottom() - bottomSpace - top};
 
     for (double v = 0; v <= scale.top + 1e-9; v += scale.step) {
         const double y = std::round(plot.bottom() - v / scale.top * plot.h) + 0.5;
-        if (v > 0)
-            drawLine(cr, plot.x, y, plot.right(), y, kRule, 1);
+        if (v > 0) drawLine(cr, plot.x, y, plot.right(), y, kRule, 1);
         drawText(cr, chart.formatTick(v), plot.x - 8, y + size * 0.35, size, kGrey, false,
                  Align::Right);
     }
@@ -166,8 +160,7 @@ void drawHorizontalBarChart(cairo_t* cr, const Rect& area, const HorizontalChart
 
     for (double v = 0; v <= scale.top + 1e-9; v += scale.step) {
         const double x = std::round(plot.x + v / scale.top * plot.w) + 0.5;
-        if (v > 0)
-            drawLine(cr, x, plot.y, x, plot.bottom(), kRule, 1);
+        if (v > 0) drawLine(cr, x, plot.y, x, plot.bottom(), kRule, 1);
         drawText(cr, chart.formatTick(v), x, plot.bottom() + size + 6, size, kGrey, false,
                  Align::Center);
     }

@@ -10,7 +10,7 @@ namespace {
 
 // Small deterministic generator so that every run draws exactly the same week.
 class Random {
-  public:
+public:
     explicit Random(std::uint32_t seed) : state_(seed) {}
 
     std::uint32_t next() {
@@ -26,14 +26,13 @@ class Random {
         for (double w : weights) total += w;
         double pick = unit() * total;
         for (std::size_t i = 0; i < weights.size(); ++i) {
-            if (pick < weights[i])
-                return i;
+            if (pick < weights[i]) return i;
             pick -= weights[i];
         }
         return weights.size() - 1;
     }
 
-  private:
+private:
     std::uint32_t state_;
 };
 
@@ -84,12 +83,9 @@ const std::map<int, int>& weeklyOutgoing() {
 // How strongly each department favours each kind of number (local, long distance, mobile,
 // international).
 std::vector<double> kindBias(int extension) {
-    if (extension >= 202 && extension <= 204)
-        return {1, 2, 2, 1};
-    if (extension == 208)
-        return {1, 1, 1, 5};
-    if (extension == 211)
-        return {1, 2, 1, 1};
+    if (extension >= 202 && extension <= 204) return {1, 2, 2, 1};
+    if (extension == 208) return {1, 1, 1, 5};
+    if (extension == 211) return {1, 2, 1, 1};
     return {1, 1, 1, 1};
 }
 
@@ -120,8 +116,7 @@ int drawDuration(Random& random, double mean) {
 }
 
 bool inTimeOrder(const Call& a, const Call& b) {
-    if (a.day != b.day)
-        return a.day < b.day;
+    if (a.day != b.day) return a.day < b.day;
     return a.startSecond < b.startSecond;
 }
 
@@ -216,17 +211,12 @@ const std::vector<Extension>& extensions() {
 
 const Extension& extensionByNumber(int number) {
     for (const Extension& extension : extensions())
-        if (extension.number == number)
-            return extension;
+        if (extension.number == number) return extension;
     throw std::out_of_range("no extension " + std::to_string(number));
 }
 
-const std::vector<Call>& outgoingCalls() {
-    return week().outgoing;
-}
-const std::vector<Call>& incomingCalls() {
-    return week().incoming;
-}
+const std::vector<Call>& outgoingCalls() { return week().outgoing; }
+const std::vector<Call>& incomingCalls() { return week().incoming; }
 
 const char* kindName(NumberKind kind) {
     switch (kind) {
@@ -256,17 +246,14 @@ int ratePerMinuteCents(NumberKind kind) {
     return 0;
 }
 
-int startedMinutes(int seconds) {
-    return (seconds + 59) / 60;
-}
+int startedMinutes(int seconds) { return (seconds + 59) / 60; }
 
 std::vector<ExtensionSummary> summaryByExtension() {
     std::vector<ExtensionSummary> rows;
     for (const Extension& extension : extensions()) {
         ExtensionSummary row{extension, {}};
         for (const Call& call : outgoingCalls())
-            if (call.extension == extension.number)
-                row.totals.add(call);
+            if (call.extension == extension.number) row.totals.add(call);
         rows.push_back(row);
     }
     return rows;
@@ -285,8 +272,7 @@ Totals totalsOf(const std::vector<ExtensionSummary>& rows) {
 std::vector<Call> callsOfExtension(int extension) {
     std::vector<Call> calls;
     for (const Call& call : outgoingCalls())
-        if (call.extension == extension)
-            calls.push_back(call);
+        if (call.extension == extension) calls.push_back(call);
     return calls;
 }
 
@@ -295,10 +281,8 @@ NumberAnalysis analyseNumbers(std::size_t topCount) {
     for (const NumberChoice& choice : numberBook()) {
         NumberSummary row{choice.number, {}};
         for (const Call& call : outgoingCalls())
-            if (call.number == choice.number.digits)
-                row.totals.add(call);
-        if (row.totals.calls > 0)
-            perNumber.push_back(row);
+            if (call.number == choice.number.digits) row.totals.add(call);
+        if (row.totals.calls > 0) perNumber.push_back(row);
     }
     std::stable_sort(perNumber.begin(), perNumber.end(),
                      [](const NumberSummary& a, const NumberSummary& b) {
@@ -330,15 +314,13 @@ std::vector<DaySummary> dailyUsage() {
         DaySummary summary{day, 0, 0, 0, 0, 0};
         std::vector<const Call*> all;
         for (const Call& call : incomingCalls()) {
-            if (call.day != day)
-                continue;
+            if (call.day != day) continue;
             ++summary.callsIn;
             summary.minutes += startedMinutes(call.durationSeconds);
             all.push_back(&call);
         }
         for (const Call& call : outgoingCalls()) {
-            if (call.day != day)
-                continue;
+            if (call.day != day) continue;
             ++summary.callsOut;
             summary.minutes += startedMinutes(call.durationSeconds);
             summary.costCents += call.costCents;

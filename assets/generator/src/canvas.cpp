@@ -19,8 +19,7 @@ using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
 
 FilePtr openForWriting(const std::string& path) {
     FilePtr file(std::fopen(path.c_str(), "wb"));
-    if (!file)
-        throw std::runtime_error("cannot write " + path);
+    if (!file) throw std::runtime_error("cannot write " + path);
     return file;
 }
 
@@ -99,8 +98,7 @@ void Canvas::writeJpeg(const std::string& path, int quality) const {
     }
     jpeg_finish_compress(&info);
     jpeg_destroy_compress(&info);
-    if (std::ferror(file.get()))
-        throw std::runtime_error("error while writing " + path);
+    if (std::ferror(file.get())) throw std::runtime_error("error while writing " + path);
 }
 
 void Canvas::writeBmp(const std::string& path) const {

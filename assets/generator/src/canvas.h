@@ -5,7 +5,7 @@
 
 // A white RGB drawing surface of a fixed pixel size, written out as a JPEG or a 24-bit BMP.
 class Canvas {
-  public:
+public:
     Canvas(int width, int height);
     ~Canvas();
     Canvas(const Canvas&) = delete;
@@ -20,7 +20,7 @@ class Canvas {
     // Uncompressed 24-bit BMP, bottom-up rows padded to 4 bytes; throws on failure.
     void writeBmp(const std::string& path) const;
 
-  private:
+private:
     cairo_surface_t* surface_;
     cairo_t* cr_;
     int width_;

@@ -36,12 +36,10 @@ void drawTitleCard(cairo_t* cr, int width, int height, TitleStage stage) {
     const double left = 44;
     fillRect(cr, {left, 104, 56, 5}, kRed);
     drawText(cr, "Voxtally Call Accounting", left, 158, 37, kWhite, true);
-    if (stage == TitleStage::Heading)
-        return;
+    if (stage == TitleStage::Heading) return;
 
     drawText(cr, "Know the cost of every call", left, 200, 23, kSky);
-    if (stage == TitleStage::TwoLines)
-        return;
+    if (stage == TitleStage::TwoLines) return;
 
     const std::string tag = "Record  \u00b7  Cost  \u00b7  Report";
     const double tagWidth = textWidth(cr, tag, 14, true) + 32;

@@ -236,14 +236,9 @@ void drawDiagram(cairo_t* cr, const DiagramParts& parts) {
     drawExchange(cr);
     drawComputer(cr, parts.callsOnScreen);
     drawLink(cr, parts.linkLit);
-    if (parts.linkCallout)
-        drawLinkCallout(cr);
-    if (parts.extensions)
-        drawExtensions(cr);
-    if (parts.extensionArrows)
-        drawExtensionArrows(cr);
-    if (parts.operatorStation)
-        drawOperator(cr);
-    if (parts.recordTags)
-        drawRecordTags(cr);
+    if (parts.linkCallout) drawLinkCallout(cr);
+    if (parts.extensions) drawExtensions(cr);
+    if (parts.extensionArrows) drawExtensionArrows(cr);
+    if (parts.operatorStation) drawOperator(cr);
+    if (parts.recordTags) drawRecordTags(cr);
 }

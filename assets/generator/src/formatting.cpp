@@ -33,8 +33,7 @@ std::string formatMoney(int cents) {
 std::string formatDuration(int seconds) {
     const int hours = seconds / 3600;
     const int minutes = seconds / 60 % 60;
-    if (hours == 0)
-        return printInts("%d:%02d", minutes, seconds % 60);
+    if (hours == 0) return printInts("%d:%02d", minutes, seconds % 60);
     return std::to_string(hours) + printInts(":%02d:%02d", minutes, seconds % 60);
 }
 
@@ -52,31 +51,19 @@ std::string shortDayName(int day) {
     return names[(day % 7 + 7) % 7];
 }
 
-std::string dayAndMonth(int day) {
-    return printInts("%d Mar", dateInMarch(day));
-}
+std::string dayAndMonth(int day) { return printInts("%d Mar", dateInMarch(day)); }
 
-std::string shortDate(int day) {
-    return shortDayName(day) + " " + dayAndMonth(day);
-}
+std::string shortDate(int day) { return shortDayName(day) + " " + dayAndMonth(day); }
 
-std::string longDate(int day) {
-    return shortDate(day) + " 2026";
-}
+std::string longDate(int day) { return shortDate(day) + " 2026"; }
 
-std::string isoDate(int day) {
-    return printInts("2026-03-%02d", dateInMarch(day));
-}
+std::string isoDate(int day) { return printInts("2026-03-%02d", dateInMarch(day)); }
 
-std::string hourRange(int hour) {
-    return printInts("%02d:00\u2013%02d:00", hour, hour + 1);
-}
+std::string hourRange(int hour) { return printInts("%02d:00\u2013%02d:00", hour, hour + 1); }
 
 std::string periodText(int firstDay, int lastDay) {
     return shortDayName(firstDay) + printInts(" %d \u2013 ", dateInMarch(firstDay)) +
            longDate(lastDay);
 }
 
-std::string periodText() {
-    return periodText(0, kDayCount - 1);
-}
+std::string periodText() { return periodText(0, kDayCount - 1); }

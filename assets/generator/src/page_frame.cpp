@@ -183,8 +183,7 @@ Rect drawWebHeader(cairo_t* cr, const Rect& page, WebSection active, bool signed
             const bool on = item.section == active && active != WebSection::None;
             drawText(cr, item.label, x, baseline, 13.5, on ? kWhite : kSky, on);
             const double itemWidth = textWidth(cr, item.label, 13.5, on);
-            if (on)
-                fillRect(cr, {x, page.y + bar - 4, itemWidth, 4}, kAmber);
+            if (on) fillRect(cr, {x, page.y + bar - 4, itemWidth, 4}, kAmber);
             x += itemWidth + 26;
         }
         const double right = page.right() - 20;
@@ -211,8 +210,7 @@ void drawCard(cairo_t* cr, const Rect& rect, double radius) {
 double drawWebTitle(cairo_t* cr, double x, double top, const std::string& title,
                     const std::string& note) {
     drawText(cr, title, x, top + 24, 21, kNavy, true);
-    if (note.empty())
-        return top + 38;
+    if (note.empty()) return top + 38;
     drawText(cr, note, x, top + 45, 13, kGrey);
     return top + 58;
 }

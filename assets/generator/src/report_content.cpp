@@ -31,9 +31,7 @@ std::string wholeNumber(double value) {
     return std::to_string(static_cast<int>(std::lround(value)));
 }
 
-std::string amount(double value) {
-    return formatMoney(static_cast<int>(std::lround(value * 100)));
-}
+std::string amount(double value) { return formatMoney(static_cast<int>(std::lround(value * 100))); }
 
 const std::string kCostAxisTitle = std::string("Cost (") + kCurrencySign + ")";
 
@@ -72,8 +70,7 @@ std::vector<LegendItem> kindLegend(const std::vector<NumberSummary>& numbers) {
         const bool present =
             std::any_of(numbers.begin(), numbers.end(),
                         [kind](const NumberSummary& n) { return n.number.kind == kind; });
-        if (present)
-            items.push_back({kindName(kind), kindColor(kind)});
+        if (present) items.push_back({kindName(kind), kindColor(kind)});
     }
     return items;
 }

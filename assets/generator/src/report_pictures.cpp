@@ -128,8 +128,7 @@ void drawSummaryBrowser(cairo_t* cr, int width, int height) {
     for (const ExtensionSummary& row : rows) maxCents = std::max(maxCents, row.totals.costCents);
     TableStyle style = webStyle(20);
     style.drawCell = [&](cairo_t* c, std::size_t r, std::size_t column, const Rect& cell) {
-        if (column != kSummaryCostColumn)
-            return false;
+        if (column != kSummaryCostColumn) return false;
         return drawInlineBar(c, cell, double(rows[r].totals.costCents) / maxCents,
                              table.rows[r][column], kSky);
     };
@@ -196,8 +195,7 @@ void drawNumberAnalysisBrowser(cairo_t* cr, int width, int height) {
     for (const NumberSummary& row : analysis.top) maxCalls = std::max(maxCalls, row.totals.calls);
     TableStyle style = webStyle(27);
     style.drawCell = [&](cairo_t* c, std::size_t r, std::size_t column, const Rect& cell) {
-        if (column != kNumberCallsColumn || r >= analysis.top.size())
-            return false;
+        if (column != kNumberCallsColumn || r >= analysis.top.size()) return false;
         return drawInlineBar(c, cell, double(analysis.top[r].totals.calls) / maxCalls,
                              table.rows[r][column], kindColor(analysis.top[r].number.kind));
     };

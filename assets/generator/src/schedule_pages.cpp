@@ -88,8 +88,7 @@ void drawScheduleOverview(cairo_t* cr, int width, int height) {
     for (std::size_t i = 0; i < list.size(); ++i) {
         const Schedule& s = list[i];
         const double y = card.y + 36 + i * rowHeight;
-        if (i > 0)
-            drawLine(cr, card.x + 12, y + 0.5, card.right() - 12, y + 0.5, kRule, 1);
+        if (i > 0) drawLine(cr, card.x + 12, y + 0.5, card.right() - 12, y + 0.5, kRule, 1);
         drawText(cr, s.report, columns[0], y + 26, 13.5, kInk, true);
         drawText(cr, s.scope, columns[0], y + 45, 12.5, kGrey);
         drawText(cr, s.repeats, columns[1], y + 26, 13.5, kInk, true);
@@ -230,8 +229,7 @@ void drawScheduleEmail(cairo_t* cr, int width, int height) {
                  {"Drafts", ""}, {"Archive", ""}, {"Reports", "12"}};
     for (int i = 0; i < 6; ++i) {
         const Rect row{folders.x + 8, folders.y + 110 + i * 32.0, folders.w - 16, 30};
-        if (i == 0)
-            fillRounded(cr, row, 6, kIce);
+        if (i == 0) fillRounded(cr, row, 6, kIce);
         drawText(cr, boxes[i].name, row.x + 14, centredBaseline(row.centerY(), 13.5), 13.5,
                  i == 0 ? kNavy : kInk, i == 0);
         drawText(cr, boxes[i].count, row.right() - 12, centredBaseline(row.centerY(), 12.5), 12.5,

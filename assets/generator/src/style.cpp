@@ -27,23 +27,18 @@ void drawText(cairo_t* cr, const std::string& text, double x, double baseline, d
               Rgb color, bool bold, Align align) {
     const double width = textWidth(cr, text, size, bold);
     double left = x;
-    if (align == Align::Center)
-        left = x - width / 2;
-    if (align == Align::Right)
-        left = x - width;
+    if (align == Align::Center) left = x - width / 2;
+    if (align == Align::Right) left = x - width;
     setColor(cr, color);
     cairo_move_to(cr, left, baseline);
     cairo_show_text(cr, text.c_str());
     cairo_new_path(cr);
 }
 
-double centredBaseline(double centerY, double size) {
-    return centerY + size * 0.36;
-}
+double centredBaseline(double centerY, double size) { return centerY + size * 0.36; }
 
 std::string fitText(cairo_t* cr, const std::string& text, double size, bool bold, double maxWidth) {
-    if (textWidth(cr, text, size, bold) <= maxWidth)
-        return text;
+    if (textWidth(cr, text, size, bold) <= maxWidth) return text;
     std::string shortened = text;
     while (!shortened.empty()) {
         // Drop whole UTF-8 characters, never half of one.
@@ -51,11 +46,9 @@ std::string fitText(cairo_t* cr, const std::string& text, double size, bool bold
             shortened.pop_back();
         } while (!shortened.empty() &&
                  (static_cast<unsigned char>(shortened.back()) & 0xC0) == 0x80);
-        if (!shortened.empty())
-            shortened.pop_back();
+        if (!shortened.empty()) shortened.pop_back();
         const std::string candidate = shortened + "\u2026";
-        if (textWidth(cr, candidate, size, bold) <= maxWidth)
-            return candidate;
+        if (textWidth(cr, candidate, size, bold) <= maxWidth) return candidate;
     }
     return "";
 }
@@ -67,8 +60,7 @@ std::vector<std::string> wrapText(cairo_t* cr, const std::string& text, double s
     std::size_t start = 0;
     while (start <= text.size()) {
         std::size_t end = text.find(' ', start);
-        if (end == std::string::npos)
-            end = text.size();
+        if (end == std::string::npos) end = text.size();
         const std::string word = text.substr(start, end - start);
         const std::string candidate = line.empty() ? word : line + " " + word;
         if (!line.empty() && textWidth(cr, candidate, size, bold) > maxWidth) {
@@ -79,8 +71,7 @@ std::vector<std::string> wrapText(cairo_t* cr, const std::string& text, double s
         }
         start = end + 1;
     }
-    if (!line.empty())
-        lines.push_back(line);
+    if (!line.empty()) lines.push_back(line);
     return lines;
 }
 

@@ -13,10 +13,8 @@ void drawCellText(cairo_t* cr, const std::string& text, const Rect& cell, Align 
         throw std::runtime_error("table column too narrow for \"" + text + "\"");
     const double baseline = centredBaseline(cell.centerY(), size);
     double x = cell.x + padding;
-    if (align == Align::Center)
-        x = cell.centerX();
-    if (align == Align::Right)
-        x = cell.right() - padding;
+    if (align == Align::Center) x = cell.centerX();
+    if (align == Align::Right) x = cell.right() - padding;
     drawText(cr, text, x, baseline, size, color, bold, align);
 }
 

@@ -249,8 +249,7 @@ void drawWebReportMenu(cairo_t* cr, int width, int height) {
         drawParagraph(cr, kinds[i].text, card.x + 24, card.y + 96, card.w - 48, 13.5, 19, kInk);
         double x = card.x + 24;
         x += drawChip(cr, x, card.bottom() - 52, "Table", kWash, kGrey, 12) + 8;
-        if (kinds[i].chart)
-            drawChip(cr, x, card.bottom() - 52, "Bar chart", kWash, kGrey, 12);
+        if (kinds[i].chart) drawChip(cr, x, card.bottom() - 52, "Bar chart", kWash, kGrey, 12);
         drawButton(cr, {card.right() - 24 - 86, card.bottom() - 58, 86, 34}, "Open", i == 0);
     }
     drawPointer(cr, left + cardWidth - 24 - 40, top + cardHeight - 38);
@@ -331,9 +330,7 @@ void drawWebPeriodFilter(cairo_t* cr, int width, int height) {
     drawPointer(cr, card.right() - 20 - 60, card.bottom() - 34);
 }
 
-void drawWebReportView(cairo_t* cr, int width, int height) {
-    drawChosenReport(cr, width, height);
-}
+void drawWebReportView(cairo_t* cr, int width, int height) { drawChosenReport(cr, width, height); }
 
 void drawWebExport(cairo_t* cr, int width, int height) {
     const double barHeight = kDownloadBarHeight;
@@ -353,8 +350,7 @@ void drawWebExport(cairo_t* cr, int width, int height) {
     drawCard(cr, menu, 8);
     for (int i = 0; i < 4; ++i) {
         const Rect row{menu.x + 6, menu.y + 8 + i * 38, menu.w - 12, 38};
-        if (i == 0)
-            fillRounded(cr, row, 5, kIce);
+        if (i == 0) fillRounded(cr, row, 5, kIce);
         drawGlyph(cr, items[i].glyph, row.x + 22, row.centerY(), 18, kNavy);
         drawText(cr, items[i].label, row.x + 44, centredBaseline(row.centerY(), 13.5), 13.5, kInk,
                  i == 0);

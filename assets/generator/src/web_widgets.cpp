@@ -50,8 +50,7 @@ void drawSelect(cairo_t* cr, const Rect& field, const std::string& text) {
 void drawRadio(cairo_t* cr, double x, double cy, const std::string& label, bool on) {
     fillCircle(cr, x + 8, cy, 8, kWhite);
     strokeCircle(cr, x + 8, cy, 7.5, on ? kBlue : kSilver, 1.5);
-    if (on)
-        fillCircle(cr, x + 8, cy, 4, kBlue);
+    if (on) fillCircle(cr, x + 8, cy, 4, kBlue);
     drawText(cr, label, x + 23, centredBaseline(cy, 13.5), 13.5, kInk);
 }
 
