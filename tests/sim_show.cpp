@@ -2,6 +2,14 @@
 
 #include "engine/slide_table.h"
 
+std::vector<std::string> visibleElements(const frmMain& f) {
+    std::vector<std::string> names;
+    for (const StageElement* e : f.drawingOrder()) {
+        if (e->visible()) names.push_back(e->displayName());
+    }
+    return names;
+}
+
 SoundLengths typicalSounds() {
     SoundLengths sounds;
     for (const SlideRow& slide : kSlides) sounds[slide.narration] = 12;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/frm_main.h"
 #include "platform/sdl/ttf_text_measurer.h"
@@ -14,6 +15,9 @@
 
 // Narration lengths in seconds for a whole show; a file left out is missing.
 using SoundLengths = std::map<std::string, double>;
+
+// The names of the visible elements, top-most first.
+std::vector<std::string> visibleElements(const frmMain& f);
 
 // Every sound file of the show with a plain length each (the two animated slides long enough to
 // reach their loops).

@@ -4,18 +4,6 @@
 #include "sim_show.h"
 #include "toolkit/int16.h"
 
-namespace {
-
-std::vector<std::string> visibleElements(const frmMain& f) {
-    std::vector<std::string> names;
-    for (const StageElement* e : f.drawingOrder()) {
-        if (e->visible()) names.push_back(e->displayName());
-    }
-    return names;
-}
-
-}  // namespace
-
 TEST(SlideSetup, PicturesSitByTheirHeightAndAreCentredAcrossTheWindow) {
     struct Row {
         double height;
