@@ -2,18 +2,6 @@
 
 #include "show_steps.h"
 
-namespace {
-
-struct Point {
-    double x, y;
-};
-
-Point middleOf(const StageElement& e) {
-    return {e.left() + e.width() / 2, e.top() + e.height() / 2};
-}
-
-}  // namespace
-
 // A click is a press and a release on the same element; the press that completes a double click
 // raises no click of its own.
 TEST(Mouse, APressAndAReleaseOnDifferentElementsClickNeither) {
@@ -24,17 +12,16 @@ TEST(Mouse, APressAndAReleaseOnDifferentElementsClickNeither) {
     ASSERT_TRUE(f.ImageNext.visible() && f.ImageReplay.visible());
     const int16_t slide = f.SlideIndex;
 
-    const Point next = middleOf(f.ImageNext), replay = middleOf(f.ImageReplay);
-    f.mouseDown(next.x, next.y, false);
-    f.mouseUp(replay.x, replay.y);
-    f.mouseDown(replay.x, replay.y, false);
-    f.mouseUp(next.x, next.y);
+    show.press(f.ImageNext);
+    show.release(f.ImageReplay);
+    show.press(f.ImageReplay);
+    show.release(f.ImageNext);
     EXPECT_EQ(f.SlideIndex, slide);
     EXPECT_TRUE(f.ImageNext.visible()) << "Next hides itself when it acts";
     EXPECT_TRUE(f.ImageReplay.visible());
 
     // A release with no press before it, as after a press outside the window.
-    f.mouseUp(next.x, next.y);
+    show.release(f.ImageNext);
     EXPECT_EQ(f.SlideIndex, slide);
 
     show.click(f.ImageNext);
@@ -62,11 +49,10 @@ TEST(Mouse, AnElementThatMovesAwayBetweenPressAndReleaseIsNotClicked) {
     frmMain& f = show.launch();
     show.advanceTo(5500);
     ASSERT_TRUE(f.Label1.visible());
-    const Point start = middleOf(f.Label1);
 
-    f.mouseDown(start.x, start.y, false);
+    show.press(f.Label1);
     f.Label1.setVisible(false);
-    f.mouseUp(start.x, start.y);
+    show.release(f.Label1);
     f.Label1.setVisible(true);
     EXPECT_EQ(f.SlideIndex, 0) << "the show did not start";
 }

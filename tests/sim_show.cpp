@@ -32,19 +32,24 @@ frmMain& SimShow::launch() {
     return *form_;
 }
 
+void SimShow::press(const StageElement& element, bool doubleClick) {
+    form_->mouseDown(element.left() + element.width() / 2, element.top() + element.height() / 2,
+                     doubleClick);
+}
+
+void SimShow::release(const StageElement& element) {
+    form_->mouseUp(element.left() + element.width() / 2, element.top() + element.height() / 2);
+}
+
 void SimShow::click(const StageElement& element) {
-    const double x = element.left() + element.width() / 2;
-    const double y = element.top() + element.height() / 2;
-    form_->mouseDown(x, y, false);
-    form_->mouseUp(x, y);
+    press(element);
+    release(element);
 }
 
 void SimShow::doubleClick(const StageElement& element) {
     click(element);
-    const double x = element.left() + element.width() / 2;
-    const double y = element.top() + element.height() / 2;
-    form_->mouseDown(x, y, true);
-    form_->mouseUp(x, y);
+    press(element, true);
+    release(element);
 }
 
 std::string SimShow::sound(const std::string& name) const {

@@ -42,8 +42,10 @@ public:
     void advanceBy(int64_t ms) { ::advanceBy(*form_, clock, ms); }
     void advanceTo(int64_t ms) { ::advanceTo(*form_, clock, ms); }
     int64_t now() const { return clock.nowMs(); }
-    // A click (press and release) on the middle of the element, which goes to whatever is on
-    // top there, and a double click there.
+    // The left button pressed or released on the middle of the element, which goes to whatever
+    // is on top there; a click is both, a double click a click and a second press and release.
+    void press(const StageElement& element, bool doubleClick = false);
+    void release(const StageElement& element);
     void click(const StageElement& element);
     void doubleClick(const StageElement& element);
     void key(int16_t keyCode, int16_t shift = 0) { form_->keyUp(keyCode, shift); }

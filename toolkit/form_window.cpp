@@ -4,13 +4,17 @@
 
 #include "platform/units.h"
 
+namespace {
+int wholePixels(double twips) { return static_cast<int>(std::lround(twips / kTwipsPerPixel)); }
+}  // namespace
+
 double FormWindow::read(const Remembered& r, int pixels) {
     return pixels == r.pixels ? r.twips : pixels * kTwipsPerPixel;
 }
 
 void FormWindow::apply(Remembered& r, double twips, int PixelRect::*field) {
     PixelRect rect = native_.outerRect();
-    rect.*field = static_cast<int>(std::lround(twips / kTwipsPerPixel));
+    rect.*field = wholePixels(twips);
     native_.setOuterRect(rect);
     r.twips = twips;
     r.pixels = native_.outerRect().*field;
@@ -33,8 +37,7 @@ void FormWindow::show() {
 // client area and grows by the frame, and the window is centred with that size.
 void FormWindow::placeAtFirstShow() {
     PixelRect outer = native_.outerRect();
-    if (width_.pixels >= 0)
-        outer.width = static_cast<int>(std::lround(width_.twips / kTwipsPerPixel));
+    if (width_.pixels >= 0) outer.width = wholePixels(width_.twips);
     const PixelRect screen = native_.primaryScreen().bounds;
     outer.x = screen.x + (screen.width - outer.width) / 2;
     outer.y = screen.y + (screen.height - outer.height) / 2;

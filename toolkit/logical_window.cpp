@@ -3,23 +3,28 @@
 #include <cmath>
 
 namespace {
+
 int scaled(int pixels, double by) { return static_cast<int>(std::lround(pixels * by)); }
+
+// A rectangle of the back end's desktop as the show sees it.
+PixelRect toLogical(const PixelRect& r, const PrimaryScreen& screen) {
+    const double by = 1 / screen.scale;
+    return {scaled(r.x - screen.bounds.x, by), scaled(r.y - screen.bounds.y, by),
+            scaled(r.width, by), scaled(r.height, by)};
+}
+
 }  // namespace
 
 PixelRect LogicalWindow::outerRect() const {
-    const PrimaryScreen screen = native_.primaryScreen();
-    const PixelRect r = native_.outerRect();
-    const double toLogical = 1 / screen.scale;
-    return {scaled(r.x - screen.bounds.x, toLogical), scaled(r.y - screen.bounds.y, toLogical),
-            scaled(r.width, toLogical), scaled(r.height, toLogical)};
+    return toLogical(native_.outerRect(), native_.primaryScreen());
 }
 
 // A side whose logical value is not changed keeps its physical value, so that rounding at a
 // fractional scale does not nudge the window.
 void LogicalWindow::setOuterRect(const PixelRect& rect) {
     const PrimaryScreen screen = native_.primaryScreen();
-    const PixelRect current = outerRect();
     PixelRect physical = native_.outerRect();
+    const PixelRect current = toLogical(physical, screen);
     auto apply = [&](int PixelRect::*field, int origin) {
         if (rect.*field != current.*field)
             physical.*field = origin + scaled(rect.*field, screen.scale);
@@ -33,7 +38,5 @@ void LogicalWindow::setOuterRect(const PixelRect& rect) {
 
 PrimaryScreen LogicalWindow::primaryScreen() const {
     const PrimaryScreen screen = native_.primaryScreen();
-    const double toLogical = 1 / screen.scale;
-    return {{0, 0, scaled(screen.bounds.width, toLogical), scaled(screen.bounds.height, toLogical)},
-            1};
+    return {toLogical(screen.bounds, screen), 1};
 }

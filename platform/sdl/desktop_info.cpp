@@ -95,7 +95,8 @@ DesktopInfo readDesktopInfo(SDL_Window* window) {
     SDL_VERSION(&wm.version);
     if (SDL_GetWindowWMInfo(window, &wm) && wm.subsystem == SDL_SYSWM_X11) {
         Display* display = wm.info.x11.display;
-        info.primary = primaryMonitor(display).value_or(firstDisplayBounds());
+        const std::optional<PixelRect> primary = primaryMonitor(display);
+        info.primary = primary ? *primary : firstDisplayBounds();
         info.scale = resourceScale(display);
         info.windowManager = windowManagerRuns(display);
         return info;

@@ -79,6 +79,9 @@ void StageRenderer::draw(const TooltipTracker& tooltip) {
     const double drawablePerWindow =
         windowWidth > 0 && drawableWidth > 0 ? double(drawableWidth) / windowWidth : 1;
     scale_ = drawablePerWindow * window_.scale();
+    // At a whole scale every picture pixel becomes a square of screen pixels, which is as sharp
+    // as a 96-dpi picture gets; other scales are smoothed.
+    wholeScale_ = scale_ == std::floor(scale_);
 
     setColor(stage_.backColor());
     SDL_RenderClear(renderer_);
@@ -105,10 +108,7 @@ void StageRenderer::drawPicture(const PictureBox& box) {
     if (!picture) return;
     SDL_Texture* texture = pictures_->texture(renderer_, *picture);
     if (!texture) return;
-    // At a whole scale every picture pixel becomes a square of screen pixels, which is as sharp
-    // as a 96-dpi picture gets; other scales are smoothed.
-    const bool wholeScale = scale_ == std::floor(scale_);
-    SDL_SetTextureScaleMode(texture, wholeScale ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    SDL_SetTextureScaleMode(texture, wholeScale_ ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     SDL_Rect target{pixels(box.left()), pixels(box.top()), pixels(box.width()),
                     pixels(box.height())};
     if (box.stretch()) {

@@ -66,4 +66,6 @@ private:
     TextImage tooltipText_;
     // Drawable pixels per logical pixel.
     double scale_ = 1;
+    // At a whole scale pictures are stretched pixel by pixel, otherwise smoothed.
+    bool wholeScale_ = true;
 };
