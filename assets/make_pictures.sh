@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Draws every picture of the show into assets/pictures/ (JPEGs and window_icon.bmp).
+# Draws every picture of the show into assets/pictures/ (JPEGs and window_icon.bmp), and the
+# program's icon for the desktop's application menu into packaging/icons/ (PNG and SVG).
 #
 # Needs these Debian packages:
 #   g++ cmake pkg-config libcairo2-dev libjpeg-dev fonts-liberation2
@@ -21,6 +22,7 @@ fi
 
 cmake -S "$assets/generator" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" --parallel "$(nproc 2>/dev/null || echo 2)" >/dev/null
-mkdir -p "$assets/pictures"
-"$build/picture_generator" "$assets/pictures"
-echo "Pictures written to $assets/pictures"
+icons="$(dirname "$assets")/packaging/icons"
+mkdir -p "$assets/pictures" "$icons"
+"$build/picture_generator" "$assets/pictures" "$icons"
+echo "Pictures written to $assets/pictures, icons to $icons"

@@ -145,3 +145,9 @@ void Canvas::writeBmp(const std::string& path) const {
     if (std::fwrite(out.data(), 1, out.size(), file.get()) != out.size())
         throw std::runtime_error("error while writing " + path);
 }
+
+void Canvas::writePng(const std::string& path) const {
+    cairo_surface_flush(surface_);
+    if (cairo_surface_write_to_png(surface_, path.c_str()) != CAIRO_STATUS_SUCCESS)
+        throw std::runtime_error("cannot write " + path);
+}

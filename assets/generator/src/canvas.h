@@ -3,7 +3,7 @@
 
 #include <string>
 
-// A white RGB drawing surface of a fixed pixel size, written out as a JPEG or a 24-bit BMP.
+// A white RGB drawing surface of a fixed pixel size, written out as a JPEG, a 24-bit BMP or a PNG.
 class Canvas {
 public:
     Canvas(int width, int height);
@@ -19,6 +19,8 @@ public:
     void writeJpeg(const std::string& path, int quality) const;
     // Uncompressed 24-bit BMP, bottom-up rows padded to 4 bytes; throws on failure.
     void writeBmp(const std::string& path) const;
+    // Opaque 24-bit PNG; throws on failure.
+    void writePng(const std::string& path) const;
 
 private:
     cairo_surface_t* surface_;

@@ -1,9 +1,13 @@
-// Draws every picture of the Voxtally slide show and writes them into one folder.
+// Draws every picture of the Voxtally slide show into one folder, and the program's icon for the
+// desktop's application menu into another.
+#include <cairo-svg.h>
 #include <cairo.h>
 
 #include <cstdio>
 #include <exception>
 #include <functional>
+#include <iterator>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -20,6 +24,9 @@
 namespace {
 
 constexpr int kJpegQuality = 90;
+
+// The sizes at which desktops look for an application icon before they scale one.
+constexpr int kDesktopIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
 
 using Painter = std::function<void(cairo_t*, int, int)>;
 
@@ -120,11 +127,35 @@ std::vector<Picture> allPictures() {
     return pictures;
 }
 
+// The window icon's drawing at every desktop size, each drawn afresh so that none is scaled, and
+// once as SVG for any other size.
+void writeDesktopIcons(const std::string& folder) {
+    for (int size : kDesktopIconSizes) {
+        Canvas icon(size, size);
+        drawWindowIcon(icon.context(), size, size);
+        const std::string name = std::to_string(size) + "x" + std::to_string(size) + ".png";
+        icon.writePng(folder + "/" + name);
+        std::printf("%s\n", name.c_str());
+    }
+    const std::string svg = folder + "/scalable.svg";
+    const int size = kDesktopIconSizes[std::size(kDesktopIconSizes) - 1];
+    cairo_surface_t* surface = cairo_svg_surface_create(svg.c_str(), size, size);
+    cairo_svg_surface_set_document_unit(surface, CAIRO_SVG_UNIT_PX);
+    cairo_t* cr = cairo_create(surface);
+    drawWindowIcon(cr, size, size);
+    cairo_destroy(cr);
+    cairo_surface_finish(surface);
+    const cairo_status_t status = cairo_surface_status(surface);
+    cairo_surface_destroy(surface);
+    if (status != CAIRO_STATUS_SUCCESS) throw std::runtime_error("cannot write " + svg);
+    std::printf("scalable.svg\n");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s OUTPUT_FOLDER\n", argv[0]);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s PICTURE_FOLDER ICON_FOLDER\n", argv[0]);
         return 2;
     }
     const std::string folder = argv[1];
@@ -139,6 +170,7 @@ int main(int argc, char** argv) {
         drawWindowIcon(icon.context(), 32, 32);
         icon.writeBmp(folder + "/window_icon.bmp");
         std::printf("window_icon.bmp  32x32\n");
+        writeDesktopIcons(argv[2]);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "picture_generator: %s\n", error.what());
         return 1;
