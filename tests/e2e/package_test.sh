@@ -37,14 +37,16 @@ root="$work/root"
 admin="$root/var/lib/dpkg"
 mkdir -p "$admin/info" "$admin/updates" "$admin/triggers"
 : >"$admin/status"
+arch=$(dpkg --print-architecture)
 while read -r dependency; do
-  dpkg-query -s "$dependency" >>"$admin/status" 2>/dev/null ||
+  dpkg-query -s "$dependency:$arch" >>"$admin/status" 2>/dev/null ||
     e2e_fail "the dependency $dependency is not installed here"
   echo >>"$admin/status"
-  : >"$admin/info/$(dpkg-query -W -f '${binary:Package}' "$dependency").list"
+  : >"$admin/info/$(dpkg-query -W -f '${binary:Package}' "$dependency:$arch").list"
 done < <(dpkg-deb -f "$deb" Depends | tr ',' '\n' | sed -E 's/^ *//; s/[ (:].*//')
 dpkg=(dpkg --root="$root" --log="$work/dpkg.log" --force-not-root)
-"${dpkg[@]}" -i "$deb" >"$work/dpkg-install.log" 2>&1 ||
+# Slim systems tell dpkg to leave out documentation and manual pages; here every file counts.
+"${dpkg[@]}" --path-include='/*' -i "$deb" >"$work/dpkg-install.log" 2>&1 ||
   e2e_fail "dpkg -i failed: $(cat "$work/dpkg-install.log")"
 
 program_folder="$root/usr/lib/$name"
