@@ -62,6 +62,10 @@ while read -r sound; do
 done <"$work/sounds-wanted"
 [[ -s "$root/usr/share/doc/$name/copyright" && -s "$root/usr/share/man/man1/$name.1.gz" ]] ||
   e2e_fail "no copyright file or manual page"
+version=$(dpkg-deb -f "$deb" Version)
+newest=$(zcat "$root/usr/share/doc/$name/changelog.gz" | head -1)
+[[ "$newest" == "$name ($version) "* ]] ||
+  e2e_fail "the changelog's newest entry \"$newest\" is not for version $version"
 
 # The desktop entry names the launcher and an icon drawn at each size it is filed under.
 entry="$root/usr/share/applications/$name.desktop"
