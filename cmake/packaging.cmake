@@ -17,6 +17,7 @@ if(show_linux)
 else()
   set(SHOW_INSTALL_DIR "presentation")
 endif()
+# Folders readable by all whatever the umask, as a package's folders must be.
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
@@ -47,15 +48,12 @@ if(show_linux)
 
   # Debian keeps manual pages and changelogs compressed at the highest level, without a timestamp.
   set(show_compressed)
-  foreach(pair "${SHOW_PACKAGE_NAME}.1:${SHOW_PACKAGE_NAME}.1.gz" "changelog:changelog.gz")
-    string(REPLACE ":" ";" pair "${pair}")
-    list(GET pair 0 source)
-    list(GET pair 1 made)
+  foreach(source "${SHOW_PACKAGE_NAME}.1" changelog)
     add_custom_command(
-      OUTPUT "${show_made}/${made}"
-      COMMAND gzip -9nc "${show_packaging}/${source}" > "${show_made}/${made}"
+      OUTPUT "${show_made}/${source}.gz"
+      COMMAND gzip -9nc "${show_packaging}/${source}" > "${show_made}/${source}.gz"
       DEPENDS "${show_packaging}/${source}")
-    list(APPEND show_compressed "${show_made}/${made}")
+    list(APPEND show_compressed "${show_made}/${source}.gz")
   endforeach()
   add_custom_target(presentation_package_files ALL DEPENDS ${show_compressed})
   install(FILES "${show_made}/${SHOW_PACKAGE_NAME}.1.gz" DESTINATION share/man/man1)
