@@ -1,0 +1,107 @@
+#include "caption_track.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+namespace {
+
+// A player reads position 0 for a moment after it starts (the real one until its first sound
+// is mixed); after this long a position of 0 means the sound has ended.
+constexpr int64_t kStartGraceMs = 250;
+
+// Title.vtt for Title.mp3: the sound's name with its extension replaced.
+std::string captionPath(const std::string& soundPath) {
+    const std::size_t dot = soundPath.find_last_of('.');
+    const std::size_t separator = soundPath.find_last_of("/\\");
+    const bool extension =
+        dot != std::string::npos && (separator == std::string::npos || dot > separator);
+    return soundPath.substr(0, extension ? dot : soundPath.size()) + ".vtt";
+}
+
+}  // namespace
+
+CaptionTrack::CaptionTrack(MediaPlayer& player, const FileSystem& files, const Clock& clock,
+                           std::ostream& errors, CaptionBand& band)
+    : player_(player),
+      files_(files),
+      clock_(clock),
+      errors_(errors),
+      band_(band),
+      timer_("Captions", 0, false, clock) {}
+
+void CaptionTrack::setURL(const std::string& path) {
+    player_.setURL(path);
+    if (!on_) return;
+    cues_ = &captionsFor(path);
+    sounding_ = !player_.failedToPlay();
+    paused_ = false;
+    startedAtMs_ = clock_.nowMs();
+    update();
+}
+
+void CaptionTrack::play() {
+    player_.play();
+    if (!on_) return;
+    // Playing a stopped item starts it again from its beginning.
+    if (!paused_) startedAtMs_ = clock_.nowMs();
+    sounding_ = !player_.failedToPlay();
+    paused_ = false;
+    update();
+}
+
+void CaptionTrack::pause() {
+    player_.pause();
+    if (!on_) return;
+    paused_ = sounding_;
+    update();
+}
+
+void CaptionTrack::stop() {
+    player_.stop();
+    if (!on_) return;
+    sounding_ = false;
+    paused_ = false;
+    update();
+}
+
+void CaptionTrack::update() {
+    timer_.setEnabled(false);
+    if (!on_) return;
+    if (!sounding_ || !cues_ || cues_->empty()) return hide();
+    const int64_t position = std::llround(player_.currentPosition() * 1000);
+    if (position == 0 && clock_.nowMs() - startedAtMs_ >= kStartGraceMs) {
+        sounding_ = false;
+        return hide();
+    }
+    // The first caption that ends after the position; it is shown once it has started.
+    const auto next =
+        std::upper_bound(cues_->begin(), cues_->end(), position,
+                         [](int64_t at, const CaptionCue& cue) { return at < cue.endMs; });
+    if (next == cues_->end()) return hide();
+    const bool shown = next->startMs <= position;
+    band_.setText(shown ? next->text : std::string());
+    if (paused_) return;
+    const int64_t change = shown ? next->endMs : next->startMs;
+    timer_.setInterval(static_cast<int>(std::min<int64_t>(change - position, INT_MAX)));
+    timer_.setEnabled(true);
+}
+
+void CaptionTrack::hide() { band_.setText(std::string()); }
+
+const std::vector<CaptionCue>& CaptionTrack::captionsFor(const std::string& soundPath) {
+    const std::string path = captionPath(soundPath);
+    auto [entry, added] = readFiles_.try_emplace(path);
+    if (!added) return entry->second;
+    const FileContents contents = files_.readFile(path, kLargestCaptionFile);
+    std::string error = contents.error;
+    if (contents.outcome == FileContents::Outcome::Read) {
+        CaptionFile file = readWebVtt(contents.bytes);
+        if (file.ok) entry->second = std::move(file.cues);
+        error = file.error;
+    }
+    if (contents.outcome != FileContents::Outcome::Missing && !error.empty()) {
+        errors_ << path << ": " << error << "; the sound plays without captions" << std::endl;
+    }
+    return entry->second;
+}
