@@ -22,6 +22,8 @@ void printHelp(std::ostream& out) {
         out << "  " << option.name << std::string(14 - option.name.size(), ' ') << option.help
             << "\n";
     }
+    out << "\nCaptions are read from the WebVTT file beside each narration, such as\n"
+           "Sound/Title.vtt for Sound/Title.mp3.\n";
     out.flush();
 }
 
