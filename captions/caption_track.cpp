@@ -9,6 +9,9 @@ namespace {
 // A player reads position 0 for a moment after it starts (the real one until its first sound
 // is mixed); after this long a position of 0 means the sound has ended.
 constexpr int64_t kStartGraceMs = 250;
+// A reckoned position this far ahead of what the player reports is wrong (the player stalled or
+// went back); the report is taken instead. Larger than any step a player reports in.
+constexpr int64_t kLargestStepMs = 250;
 
 // Title.vtt for Title.mp3: the sound's name with its extension replaced.
 std::string captionPath(const std::string& soundPath) {
@@ -36,15 +39,16 @@ void CaptionTrack::setURL(const std::string& path) {
     cues_ = &captionsFor(path);
     sounding_ = !player_.failedToPlay();
     paused_ = false;
-    startedAtMs_ = clock_.nowMs();
+    startFromTheBeginning();
     update();
 }
 
 void CaptionTrack::play() {
     player_.play();
     if (!on_) return;
+    anchored_ = false;
     // Playing a stopped item starts it again from its beginning.
-    if (!paused_) startedAtMs_ = clock_.nowMs();
+    if (!paused_) startFromTheBeginning();
     sounding_ = !player_.failedToPlay();
     paused_ = false;
     update();
@@ -53,6 +57,7 @@ void CaptionTrack::play() {
 void CaptionTrack::pause() {
     player_.pause();
     if (!on_) return;
+    anchored_ = false;
     paused_ = sounding_;
     update();
 }
@@ -60,6 +65,7 @@ void CaptionTrack::pause() {
 void CaptionTrack::stop() {
     player_.stop();
     if (!on_) return;
+    anchored_ = false;
     sounding_ = false;
     paused_ = false;
     update();
@@ -69,7 +75,7 @@ void CaptionTrack::update() {
     timer_.setEnabled(false);
     if (!on_) return;
     if (!sounding_ || !cues_ || cues_->empty()) return hide();
-    const int64_t position = std::llround(player_.currentPosition() * 1000);
+    const int64_t position = this->position();
     if (position == 0 && clock_.nowMs() - startedAtMs_ >= kStartGraceMs) {
         sounding_ = false;
         return hide();
@@ -85,6 +91,32 @@ void CaptionTrack::update() {
     const int64_t change = shown ? next->endMs : next->startMs;
     timer_.setInterval(static_cast<int>(std::min<int64_t>(change - position, INT_MAX)));
     timer_.setEnabled(true);
+}
+
+void CaptionTrack::startFromTheBeginning() {
+    startedAtMs_ = clock_.nowMs();
+    anchored_ = true;
+    anchorPositionMs_ = 0;
+    anchorClockMs_ = startedAtMs_;
+}
+
+int64_t CaptionTrack::position() {
+    const int64_t reported = std::llround(player_.currentPosition() * 1000);
+    const int64_t now = clock_.nowMs();
+    // Nothing to reckon from a stopped player (0), nor while paused, when the position holds.
+    if (reported == 0) return 0;
+    if (paused_) {
+        anchored_ = false;
+        return reported;
+    }
+    const int64_t reckoned = anchorPositionMs_ + (now - anchorClockMs_);
+    if (!anchored_ || reported > reckoned || reckoned - reported > kLargestStepMs) {
+        anchored_ = true;
+        anchorPositionMs_ = reported;
+        anchorClockMs_ = now;
+        return reported;
+    }
+    return reckoned;
 }
 
 void CaptionTrack::hide() { band_.setText(std::string()); }

@@ -19,7 +19,9 @@
 //
 // The band is set from the player's position whenever the player is told to do something, and
 // again at the next moment a caption starts or ends, for which the timer is set from the position.
-// While the player is paused, has stopped or is past its last caption, the timer is off.
+// While the player is paused, has stopped or is past its last caption, the timer is off. A player
+// may report its position in steps (SDL2_mixer moves on 128 ms at a time for the show's MP3s),
+// so between two steps the position is reckoned on from the last step by the clock.
 class CaptionTrack : public MediaPlayer {
 public:
     CaptionTrack(MediaPlayer& player, const FileSystem& files, const Clock& clock,
@@ -45,6 +47,10 @@ public:
 
 private:
     const std::vector<CaptionCue>& captionsFor(const std::string& soundPath);
+    // Notes that the item starts now at position 0.
+    void startFromTheBeginning();
+    // The player's position in milliseconds, carried on by the clock between the player's steps.
+    int64_t position();
     void hide();
 
     MediaPlayer& player_;
@@ -61,4 +67,8 @@ private:
     bool sounding_ = false;
     bool paused_ = false;
     int64_t startedAtMs_ = 0;
+    // A position the player reported and when; positions in between are reckoned from it.
+    bool anchored_ = false;
+    int64_t anchorPositionMs_ = 0;
+    int64_t anchorClockMs_ = 0;
 };
