@@ -7,7 +7,7 @@
 namespace {
 
 // A player reads position 0 for a moment after it starts (the real one until its first sound
-// is mixed); after this long a position of 0 means the sound has ended.
+// is mixed); after this long, or once it has moved on, a position of 0 means the sound has ended.
 constexpr int64_t kStartGraceMs = 250;
 // A reckoned position this far ahead of what the player reports is wrong (the player stalled or
 // went back); the report is taken instead. Larger than any step a player reports in.
@@ -46,9 +46,14 @@ void CaptionTrack::setURL(const std::string& path) {
 void CaptionTrack::play() {
     player_.play();
     if (!on_) return;
-    anchored_ = false;
-    // Playing a stopped item starts it again from its beginning.
-    if (!paused_) startFromTheBeginning();
+    if (paused_) {
+        // Resumed: the position goes on from where it held, which may read 0 for a moment too.
+        startedAtMs_ = clock_.nowMs();
+        anchored_ = false;
+    } else {
+        // Playing a stopped item starts it again from its beginning.
+        startFromTheBeginning();
+    }
     sounding_ = !player_.failedToPlay();
     paused_ = false;
     update();
@@ -58,6 +63,8 @@ void CaptionTrack::pause() {
     player_.pause();
     if (!on_) return;
     anchored_ = false;
+    // A sound that has already ended is not paused; a paused one holds its position, even 0.
+    if (sounding_ && ended(this->position())) sounding_ = false;
     paused_ = sounding_;
     update();
 }
@@ -76,7 +83,7 @@ void CaptionTrack::update() {
     if (!on_) return;
     if (!sounding_ || !cues_ || cues_->empty()) return hide();
     const int64_t position = this->position();
-    if (position == 0 && clock_.nowMs() - startedAtMs_ >= kStartGraceMs) {
+    if (!paused_ && ended(position)) {
         sounding_ = false;
         return hide();
     }
@@ -93,8 +100,13 @@ void CaptionTrack::update() {
     timer_.setEnabled(true);
 }
 
+bool CaptionTrack::ended(int64_t position) const {
+    return position == 0 && (moved_ || clock_.nowMs() - startedAtMs_ >= kStartGraceMs);
+}
+
 void CaptionTrack::startFromTheBeginning() {
     startedAtMs_ = clock_.nowMs();
+    moved_ = false;
     anchored_ = true;
     anchorPositionMs_ = 0;
     anchorClockMs_ = startedAtMs_;
@@ -105,6 +117,7 @@ int64_t CaptionTrack::position() {
     const int64_t now = clock_.nowMs();
     // Nothing to reckon from a stopped player (0), nor while paused, when the position holds.
     if (reported == 0) return 0;
+    moved_ = true;
     if (paused_) {
         anchored_ = false;
         return reported;

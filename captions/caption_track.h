@@ -47,6 +47,8 @@ public:
 
 private:
     const std::vector<CaptionCue>& captionsFor(const std::string& soundPath);
+    // True when a playing item's position says that it has ended.
+    bool ended(int64_t position) const;
     // Notes that the item starts now at position 0.
     void startFromTheBeginning();
     // The player's position in milliseconds, carried on by the clock between the player's steps.
@@ -67,6 +69,8 @@ private:
     bool sounding_ = false;
     bool paused_ = false;
     int64_t startedAtMs_ = 0;
+    // The item has reported a position other than 0 since it started.
+    bool moved_ = false;
     // A position the player reported and when; positions in between are reckoned from it.
     bool anchored_ = false;
     int64_t anchorPositionMs_ = 0;
