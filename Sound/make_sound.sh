@@ -2,7 +2,9 @@
 # Remakes every MP3 of the show in this folder: the narrations from texts/*.txt
 # (spoken by Festival with the HTS voice cmu_us_slt_arctic_hts), the background
 # music and the wait chime (synthesised by sox). ffmpeg levels them all by
-# loudness and lame encodes them. Ends by checking every clip.
+# loudness and lame encodes them. Each narration also gets its captions in
+# WebVTT (NAME.vtt), timed from where its words fall in the MP3. Ends by
+# checking every clip.
 #
 # Debian packages needed: festival festvox-us-slt-hts sox libsox-fmt-mp3 lame ffmpeg
 #
@@ -17,6 +19,7 @@ readonly PACKAGES="festival festvox-us-slt-hts sox libsox-fmt-mp3 lame ffmpeg"
 readonly SPEED=0.85 SPEED_MIN=0.75 SPEED_MAX=0.95 TARGET_WPM=145
 readonly WPM_MIN=140 WPM_MAX=150
 readonly SENTENCE_GAP=0.65      # silence between two sentences
+readonly CAPTION_LINE=42        # characters in a line of captions at most
 readonly RATE=32000 BITRATE=64  # the voice's own rate, so nothing above 4 kHz is lost
 readonly LEAD_IN=0.4 TAIL=0.8   # silence around an untimed narration
 readonly MIN_GAP=0.3 MAX_GAP=1.2  # silence allowed before a timed sentence
@@ -86,32 +89,82 @@ trimSilence() { sox -R "$1" "$2" silence 1 0.01 -50d reverse silence 1 0.01 -50d
 # Speaks text (stdin) at the given HTS speed into a WAV that starts and ends
 # with sound, so a timed sentence is heard exactly from its cue. Festival
 # makes one utterance per sentence; they are joined with SENTENCE_GAP of
-# silence between them. Sets `sentences` to how many there were.
+# silence between them. Sets `sentences` to how many there were, and writes
+# $work/spoken.tsv: one line per word as Festival tokenised it, with its
+# sentence, where it starts and ends in the WAV (seconds) and its text.
 speak() {
-  local out=$1 speed=$2 part parts=()
-  rm -f "$work"/utt*.wav
+  local out=$1 speed=$2 part parts=() at=0 lead
+  rm -f "$work"/utt*.wav "$work"/utt*.tsv
   cat >"$work/say.txt"
   cat >"$work/say.scm" <<EOF
 (voice_cmu_us_slt_arctic_hts)
 $LEXICON
 (set! hts_engine_params (cons (list "-r" $speed) hts_engine_params))
+(define (tokenEnd token)
+  (let ((end 0) (word (item.daughter1 token)))
+    (while word
+      (if (> (item.feat word "word_end") end) (set! end (item.feat word "word_end")))
+      (set! word (item.next word)))
+    end))
+(define (saveWords utt file)
+  (let ((fd (fopen file "w")) (token (utt.relation.first utt 'Token)))
+    (while token
+      (format fd "%s\t%s\t%s\t%s\n" (tokenEnd token)
+        (item.feat token "prepunctuation") (item.name token) (item.feat token "punc"))
+      (set! token (item.next token)))
+    (fclose fd)))
 (set! uttNumber 0)
 (set! tts_hooks (list utt.synth (lambda (utt)
   (set! uttNumber (+ uttNumber 1))
-  (utt.save.wave utt (format nil "$work/utt%03d.wav" uttNumber) 'riff))))
+  (utt.save.wave utt (format nil "$work/utt%03d.wav" uttNumber) 'riff)
+  (saveWords utt (format nil "$work/utt%03d.tsv" uttNumber)))))
 (tts_file "$work/say.txt" nil)
 EOF
   festival -b "$work/say.scm"
   silence "$SENTENCE_GAP" "$work/sentenceGap.wav"
   sentences=0
+  : >"$work/spoken.tsv"
   for part in "$work"/utt*.wav; do
     sentences=$((sentences + 1))
     trimSilence "$part" "$work/sentence$sentences.wav"
-    ((sentences == 1)) || parts+=("$work/sentenceGap.wav")
+    if ((sentences > 1)); then
+      parts+=("$work/sentenceGap.wav")
+      at=$((at + $(soxi -s "$work/sentenceGap.wav")))
+    fi
     parts+=("$work/sentence$sentences.wav")
+    # Festival times its words from the start of its utterance, before the
+    # leading silence was trimmed off.
+    sox -R "$part" "$work/spokenFrom.wav" silence 1 0.01 -50d
+    lead=$(($(soxi -s "$part") - $(soxi -s "$work/spokenFrom.wav")))
+    wordTimes "$sentences" "$at" "$lead" "$(soxi -s "$work/sentence$sentences.wav")" \
+      <"${part%.wav}.tsv" >>"$work/spoken.tsv"
+    at=$((at + $(soxi -s "$work/sentence$sentences.wav")))
   done
   ((sentences > 0)) || die "Festival spoke nothing"
   sox -R "${parts[@]}" "$out"
+}
+
+# Festival's words of one sentence, read as "END<tab>PRE<tab>WORD<tab>PUNC"
+# (END in seconds from the utterance's start; "0" stands for a missing
+# feature), as lines of spoken.tsv: "SENTENCE<tab>START<tab>END<tab>TEXT".
+# Each word ends where Festival says, moved onto the trimmed sentence; the
+# last one ends with the sentence. Arguments: sentence number, where the
+# trimmed sentence starts in the joined WAV, the silence trimmed before it
+# and the trimmed sentence's length (all in samples).
+wordTimes() {
+  awk -F '\t' -v OFS='\t' -v n="$1" -v at="$2" -v lead="$3" -v len="$4" -v rate="$RATE" '
+    { word = ($2 == "0" ? "" : $2) $3 ($4 == "0" ? "" : $4)
+      if (word == "") next
+      words[++count] = word
+      end = $1 * rate - lead
+      ends[count] = end < 0 ? 0 : end > len ? len : end }
+    END {
+      from = 0
+      for (i = 1; i <= count; i++) {
+        to = i == count || ends[i] < from ? (i == count ? len : from) : ends[i]
+        printf "%s\t%.6f\t%.6f\t%s\n", n, (at + from) / rate, (at + to) / rate, words[i]
+        from = to
+      } }'
 }
 
 # Integrated loudness in LUFS and true peak in dBTP of a sound file, as "LUFS PEAK".
@@ -185,8 +238,17 @@ buildPlain() {
   local text=$1 out=$2 speed=$3
   silence "$LEAD_IN" "$work/lead.wav"
   speak "$work/speech.wav" "$speed" < <(spokenText "$text")
+  spokenAt "$(soxi -s "$work/lead.wav")" 1 >"$work/captions.tsv"
   silence "$TAIL" "$work/tail.wav"
   sox -R "$work/lead.wav" "$work/speech.wav" "$work/tail.wav" "$out"
+}
+
+# The words of spoken.tsv moved to where the speech starts in the narration
+# (in samples), their sentences numbered after a prefix.
+spokenAt() {
+  awk -F '\t' -v OFS='\t' -v at="$1" -v prefix="$2" -v rate="$RATE" \
+    '{ printf "%s.%s\t%.6f\t%.6f\t%s\n", prefix, $1, $2 + at / rate, $3 + at / rate, $4 }' \
+    "$work/spoken.tsv"
 }
 
 # Lists the timed sentences of a text, one per line as "SECONDS<tab>sentence":
@@ -204,8 +266,9 @@ timedSentences() {
 # sentence that cannot start on time, because the one before is still
 # speaking, or that follows a long silence, stops the build.
 buildTimed() {
-  local name=$1 text=$2 out=$3 speed=$4 pos=0 n=0 cue sentence gap part
+  local name=$1 text=$2 out=$3 speed=$4 pos=0 n=0 cue sentence gap part at=0
   local parts=()
+  : >"$work/captions.tsv"
   while IFS=$'\t' read -r cue sentence; do
     n=$((n + 1))
     gap=$(calc "$cue - $pos")
@@ -220,10 +283,13 @@ buildTimed() {
       silence "$gap" "$part"
       parts+=("$part")
       pos=$(calc "$pos + $(duration "$part")")
+      at=$((at + $(soxi -s "$part")))
     fi
     [[ -n $sentence ]] || continue
     part="$work/say$n.wav"
     speak "$part" "$speed" <<<"$sentence"
+    spokenAt "$at" "$n" >>"$work/captions.tsv"
+    at=$((at + $(soxi -s "$part")))
     parts+=("$part")
     printf '  %-8s @%-5s starts %7.2f s  ends %7.2f s  "%s..."\n' "$name" "$cue" "$pos" \
       "$(calc "$pos + $(duration "$part")")" "${sentence:0:40}"
@@ -247,8 +313,78 @@ buildNarrations() {
     fi
     sox -R "$work/voice.wav" "$work/filtered.wav" highpass 70 trim "${CODEC_DELAY}s"
     levelAndEncode "$work/filtered.wav" "$here/$name.mp3" "$VOICE_LUFS" "$RATE" "$BITRATE"
+    writeCaptions "$name" <"$work/captions.tsv" >"$here/$name.vtt"
     echo "made $name.mp3 (speed $speed)"
   done
+}
+
+# Captions in WebVTT from a narration's words ("SENTENCE<tab>START<tab>END<tab>
+# WORD" lines, seconds on the MP3's timeline, which the codec-delay trim keeps
+# equal to the WAV's). A cue never spans two sentences and holds at most two
+# lines of CAPTION_LINE characters. A sentence too long for one cue is cut at
+# its phrase boundaries: after a comma, semicolon, colon or dash, else before
+# a word that opens a phrase; a cue starts as its first word starts and ends
+# as its last word ends, so it is on screen exactly while it is heard.
+writeCaptions() {
+  printf 'WEBVTT\n\nNOTE\nCaptions of %s.mp3, written by make_sound.sh from texts/%s.txt.\n' "$1" "$1"
+  awk -F '\t' -v width="$CAPTION_LINE" '
+    BEGIN {
+      split("and or but to from through with which that where when while for so as if " \
+            "because over into on in at by of", w, " ")
+      for (i in w) opener[w[i]] = 1
+    }
+    function closesPhrase(word) { return word ~ /[,;:.!?]$/ || word ~ /--?$/ }
+    function opensPhrase(word) { word = tolower(word); gsub(/[^a-z]/, "", word); return word in opener }
+    # Characters of words a..b joined by spaces.
+    function span(a, b,   n, i) { n = b - a; for (i = a; i <= b; i++) n += length(text[i]); return n }
+    function join(a, b,   s, i) { s = text[a]; for (i = a + 1; i <= b; i++) s = s " " text[i]; return s }
+    # Where words a..b break into two lines (the last word of the first line),
+    # b when they fit on one, 0 when they fit on no two.
+    function breakAt(a, b,   k, best, score, bestScore, one, two) {
+      if (span(a, b) <= width) return b
+      best = 0
+      for (k = a; k < b; k++) {
+        one = span(a, k); two = span(k + 1, b)
+        if (one > width || two > width) continue
+        score = -(one > two ? one - two : two - one)
+        if (closesPhrase(text[k])) score += 24; else if (opensPhrase(text[k + 1])) score += 12
+        if (!best || score > bestScore) { best = k; bestScore = score }
+      }
+      return best
+    }
+    function escape(s) { gsub(/&/, "\\&amp;", s); gsub(/</, "\\&lt;", s); gsub(/>/, "\\&gt;", s); return s }
+    function stamp(seconds,   ms) {
+      ms = int(seconds * 1000 + 0.5)
+      return sprintf("%02d:%02d:%02d.%03d", int(ms / 3600000), int(ms / 60000) % 60,
+                     int(ms / 1000) % 60, ms % 1000)
+    }
+    function cue(a, b,   k) {
+      k = breakAt(a, b); if (!k) k = b
+      printf "\n%s --> %s\n%s\n", stamp(from[a]), stamp(to[b]), escape(join(a, k))
+      if (k < b) print escape(join(k + 1, b))
+    }
+    # Cues for the words of one sentence, longest phrase-ended cue first.
+    function sentence(   a, b, end, score, best, bestScore) {
+      a = 1
+      while (a <= count) {
+        best = a
+        for (b = a; b <= count; b++) {
+          if (b > a && !breakAt(a, b)) break
+          if (b == count) { best = b; bestScore = 1e9; break }
+          score = span(a, b)
+          if (closesPhrase(text[b])) score += 60; else if (opensPhrase(text[b + 1])) score += 30
+          # A last cue of a word or two reads badly.
+          if (span(b + 1, count) < 16) score -= 80
+          if (b == a || score > bestScore) { best = b; bestScore = score }
+        }
+        cue(a, best)
+        a = best + 1
+      }
+      count = 0
+    }
+    $1 != current { sentence(); current = $1 }
+    { count++; from[count] = $2; to[count] = $3; text[count] = $4 }
+    END { sentence() }'
 }
 
 # Note name such as C4, F#3 or Bb5 to its frequency in Hz (A4 = 440).

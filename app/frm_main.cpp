@@ -10,7 +10,8 @@ frmMain::frmMain(const Platform& platform)
       screenWindow(platform.window),
       window(screenWindow),
       user32(screenWindow, kDesignStyle),
-      WindowsMediaPlayer1(platform.player),
+      captionTrack(platform.player, platform.files, platform.clock, platform.errors, captionBand),
+      WindowsMediaPlayer1(captionTrack),
       platform_(platform),
       dispatcher_(platform.errors) {
     window.setCaption(" Presentation 1.0");
@@ -58,7 +59,13 @@ void frmMain::bindTimers() {
     // Listed in stage order, which also settles ticks due at the same moment.
     dispatcher_.addTimer(TimerWait, "TimerWait_Timer", [this] { TimerWait_Timer(); });
     dispatcher_.addTimer(Timer2, "Timer2_Timer", [this] { Timer2_Timer(); });
-    dispatcher_.addTimer(Timer1, "Timer1_Timer", [this] { Timer1_Timer(); });
+    // The cue tick reads the position anyway; the captions follow it, so a caption that outlasts
+    // its sound goes with the sound.
+    dispatcher_.addTimer(Timer1, "Timer1_Timer", [this] {
+        Timer1_Timer();
+        captionTrack.update();
+    });
+    dispatcher_.addTimer(captionTrack.timer(), "Captions", [this] { captionTrack.update(); });
 }
 
 void frmMain::mouseDown(double x, double y, bool doubleClick) {

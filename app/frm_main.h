@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "captions/caption_track.h"
 #include "platform/event_sink.h"
 #include "platform/platform.h"
 #include "stage/stage.h"
@@ -24,6 +25,8 @@ public:
 
     // Runs start-up, then shows the window as the splash.
     void load();
+    // Shows captions of the narration from now on.
+    void showCaptions() { captionTrack.switchOn(); }
 
     // EventSink: every event runs its handler through the dispatcher. A click is a press and a
     // release on the same element; the press that completes a double click makes none.
@@ -67,6 +70,8 @@ public:
     FormWindow window;
     // The Windows window calls, on the same window.
     User32 user32;
+    // The player with the captions of what it plays, shown once switched on.
+    CaptionTrack captionTrack;
     // The hidden player of narration and music.
     MediaPlayer& WindowsMediaPlayer1;
 

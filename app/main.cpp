@@ -5,6 +5,7 @@
 #include <iostream>
 #include <string>
 
+#include "app/command_line.h"
 #include "app/frm_main.h"
 #include "audio/mixer_player.h"
 #include "platform/sdl/sdl_clock.h"
@@ -19,7 +20,7 @@ namespace {
 // The window's client area as designed, in logical pixels.
 constexpr PixelSize kClientSize{785, 657};
 
-int runShow() {
+int runShow(const ShowOptions& options) {
     SdlClock clock;
     TtfFonts fonts;
     SdlWindow window(kClientSize);
@@ -27,6 +28,7 @@ int runShow() {
     SdlFileSystem files;
     Platform platform{window, player, files, clock, fonts, std::cerr};
     frmMain form(platform);
+    if (options.captions) form.showCaptions();
     StageRenderer renderer(window, form, fonts, std::cerr);
     SdlEventLoop loop(form, form, window, renderer, clock);
 
@@ -58,7 +60,9 @@ bool openDisplay(std::string& error) {
 
 }  // namespace
 
-int main(int, char**) {
+int main(int argc, char** argv) {
+    ShowOptions options;
+    if (const auto exit = readCommandLine(argc, argv, options, std::cout, std::cerr)) return *exit;
     // A click that brings the window to the front also counts as a click on the stage.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     // A double click as on Windows: the second press within 4 x 4 pixels of the first.
@@ -70,7 +74,7 @@ int main(int, char**) {
     }
     int status = 1;
     try {
-        status = runShow();
+        status = runShow(options);
     } catch (const std::exception& e) {
         std::cerr << "presentation: " << e.what() << std::endl;
     }

@@ -1,5 +1,14 @@
 #pragma once
+#include <cstddef>
 #include <string>
+
+// A small file read whole: its bytes, or that it is missing, or why it could not be read.
+struct FileContents {
+    enum class Outcome { Read, Missing, Refused };
+    Outcome outcome = Outcome::Missing;
+    std::string bytes;
+    std::string error;
+};
 
 // What the show asks of the file system: where the program lives and whether a file exists.
 class FileSystem {
@@ -13,4 +22,7 @@ public:
     virtual bool fileExists(const std::string& path) const = 0;
     // The separator to join folder and file names with.
     virtual char separator() const = 0;
+    // Reads a regular file of at most `largest` bytes. Anything else (a folder, a named pipe, a
+    // larger file, no answer in time) is refused. Never blocks for long.
+    virtual FileContents readFile(const std::string& path, std::size_t largest) const = 0;
 };

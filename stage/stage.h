@@ -2,6 +2,7 @@
 #include <deque>
 #include <vector>
 
+#include "caption_band.h"
 #include "element_array.h"
 #include "label.h"
 #include "picture_box.h"
@@ -57,6 +58,8 @@ public:
 #undef SHOW_DECLARE_LABEL
 #undef SHOW_DECLARE_LINE
 #undef SHOW_DECLARE_NOTHING
+    // The caption over every element, empty unless captions are on.
+    CaptionBand captionBand{changes_};
     ElementArray<PictureBox> Image5;
     ElementArray<PictureBox> Image7;
 };

@@ -21,13 +21,15 @@ SoundLengths typicalSounds() {
 }
 
 SimShow::SimShow(const Options& options)
-    : window(options.screen, options.frame, {785, 657}), platform_{window, player, files,
-                                                                   clock,  fonts,  errors} {
+    : window(options.screen, options.frame, {785, 657}),
+      platform_{window, player, files, clock, fonts, errors},
+      captions_(options.captions) {
     for (const auto& [name, seconds] : options.sounds) addSound(name, seconds);
 }
 
 frmMain& SimShow::launch() {
     form_ = std::make_unique<frmMain>(platform_);
+    if (captions_) form_->showCaptions();
     form_->load();
     return *form_;
 }
@@ -64,6 +66,10 @@ void SimShow::addSound(const std::string& name, double seconds) {
 void SimShow::addBrokenSound(const std::string& name) {
     files.addFile(sound(name));
     player.removeFile(sound(name));
+}
+
+void SimShow::addTextFile(const std::string& name, const std::string& contents) {
+    files.addFile(sound(name), contents);
 }
 
 void SimShow::removeSound(const std::string& name) {

@@ -30,6 +30,8 @@ public:
         PrimaryScreen screen{{0, 0, 1366, 768}, 1};
         SimWindow::Frame frame{};
         SoundLengths sounds = typicalSounds();
+        // Started as with --captions.
+        bool captions = false;
     };
 
     SimShow() : SimShow(Options{}) {}
@@ -56,6 +58,8 @@ public:
     // A file that exists but cannot be played.
     void addBrokenSound(const std::string& name);
     void removeSound(const std::string& name);
+    // A file of the Sound folder with these contents, such as a caption file.
+    void addTextFile(const std::string& name, const std::string& contents);
 
     // Runs to the start screen and clicks "Click to Start": slide 0 is then up.
     void startShow();
@@ -71,5 +75,6 @@ public:
 
 private:
     Platform platform_;
+    bool captions_;
     std::unique_ptr<frmMain> form_;
 };

@@ -21,9 +21,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// No sound of the show comes near this; a larger file is not read into memory.
-constexpr std::uintmax_t kLargestFile = 64 * 1024 * 1024;
-
 std::atomic<int> unfinishedAccesses{0};
 
 char asciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
@@ -36,21 +33,24 @@ bool sameIgnoringCase(const std::string& a, const std::string& b) {
     return true;
 }
 
-FileRead refused(std::string why) { return {false, std::move(why), {}}; }
+FileRead refused(std::string why) { return {false, false, std::move(why), {}}; }
+
+FileRead missing(std::string why) { return {false, true, std::move(why), {}}; }
 
 #ifdef _WIN32
 // Windows has no named pipes in ordinary folders, so a regular file's status suffices.
-FileRead readNow(const std::string& path) {
+FileRead readNow(const std::string& path, std::uintmax_t largest) {
     const fs::path file = fs::u8path(path);
     std::error_code error;
     const fs::file_status status = fs::status(file, error);
+    if (status.type() == fs::file_type::not_found) return missing("no such file");
     if (error) return refused(error.message());
     if (!fs::is_regular_file(status)) return refused("not a regular file");
     const std::uintmax_t size = fs::file_size(file, error);
     if (error) return refused(error.message());
-    if (size > kLargestFile) return refused("file too large");
+    if (size > largest) return refused("file too large");
     std::ifstream in(file, std::ios::binary);
-    FileRead read{true, {}, std::vector<unsigned char>(size)};
+    FileRead read{true, false, {}, std::vector<unsigned char>(size)};
     if (!in.read(reinterpret_cast<char*>(read.bytes.data()), static_cast<std::streamsize>(size))) {
         return refused("cannot read the file");
     }
@@ -61,8 +61,9 @@ std::string systemError(int number) { return std::generic_category().message(num
 
 // Opening without waiting keeps a named pipe from blocking until a writer comes; the opened
 // file's own status then decides, so nothing can swap the file in between.
-FileRead readNow(const std::string& path) {
+FileRead readNow(const std::string& path, std::uintmax_t largest) {
     const int file = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (file < 0 && errno == ENOENT) return missing(systemError(errno));
     if (file < 0) return refused(systemError(errno));
     FileRead read;
     struct stat status {};
@@ -70,7 +71,7 @@ FileRead readNow(const std::string& path) {
         read = refused(systemError(errno));
     } else if (!S_ISREG(status.st_mode)) {
         read = refused("not a regular file");
-    } else if (static_cast<std::uintmax_t>(status.st_size) > kLargestFile) {
+    } else if (static_cast<std::uintmax_t>(status.st_size) > largest) {
         read = refused("file too large");
     } else {
         read.ok = true;
@@ -112,9 +113,10 @@ std::string matchLetterCase(const std::string& path) {
     return match.empty() ? path : (folder / fs::u8path(match)).u8string();
 }
 
-FileRead readRegularFile(const std::string& path) {
+FileRead readRegularFile(const std::string& path, std::uintmax_t largest) {
     auto read = std::make_shared<FileRead>(refused("cannot read the file"));
-    if (!runWithin(kFileWaitLimit, [read, path] { *read = readNow(matchLetterCase(path)); })) {
+    if (!runWithin(kFileWaitLimit,
+                   [read, path, largest] { *read = readNow(matchLetterCase(path), largest); })) {
         return refused("no answer from the file system in time");
     }
     return std::move(*read);

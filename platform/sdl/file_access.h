@@ -1,5 +1,6 @@
 #pragma once
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -15,10 +16,14 @@
 constexpr std::chrono::milliseconds kFileWaitLimit{1000};
 // This many accesses still unfinished past their limit make the folder count as stalled.
 constexpr int kStalledAccesses = 2;
+// No sound of the show comes near this; a larger file is not read into memory.
+constexpr std::uintmax_t kLargestFile = 64 * 1024 * 1024;
 
 // A whole file read into memory, or why it could not be.
 struct FileRead {
     bool ok = false;
+    // Nothing has the name.
+    bool missing = false;
     std::string error;
     std::vector<unsigned char> bytes;
 };
@@ -29,8 +34,9 @@ struct FileRead {
 std::string matchLetterCase(const std::string& path);
 
 // Reads the regular file at `path` (letter case matched) into memory; anything else, such as a
-// folder or a named pipe, is refused, as is a file system that does not answer in time.
-FileRead readRegularFile(const std::string& path);
+// folder, a named pipe or a file over `largest` bytes, is refused, as is a file system that does
+// not answer in time.
+FileRead readRegularFile(const std::string& path, std::uintmax_t largest = kLargestFile);
 
 // True when a regular file is at `path` (letter case matched) and the file system answered in
 // time.

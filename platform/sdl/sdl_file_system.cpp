@@ -31,3 +31,10 @@ SdlFileSystem::SdlFileSystem() {
 bool SdlFileSystem::fileExists(const std::string& path) const { return regularFileExists(path); }
 
 char SdlFileSystem::separator() const { return kSeparator; }
+
+FileContents SdlFileSystem::readFile(const std::string& path, std::size_t largest) const {
+    FileRead read = readRegularFile(path, largest);
+    if (read.missing) return {};
+    if (!read.ok) return {FileContents::Outcome::Refused, {}, read.error};
+    return {FileContents::Outcome::Read, std::string(read.bytes.begin(), read.bytes.end()), {}};
+}

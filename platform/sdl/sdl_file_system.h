@@ -10,6 +10,7 @@ public:
     std::string programFolder() const override { return folder_; }
     bool fileExists(const std::string& path) const override;
     char separator() const override;
+    FileContents readFile(const std::string& path, std::size_t largest) const override;
 
 private:
     std::string folder_;

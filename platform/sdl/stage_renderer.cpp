@@ -7,6 +7,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "caption_painter.h"
 #include "picture_store.h"
 #include "platform/units.h"
 #include "sdl_window.h"
@@ -50,6 +51,7 @@ StageRenderer::StageRenderer(const SdlWindow& window, const Stage& stage, const 
     }
     pictures_ =
         std::make_unique<PictureStore>(stage, SDL_GetWindowPixelFormat(window.handle()), errors);
+    captions_ = std::make_unique<CaptionPainter>(fonts);
 }
 
 StageRenderer::~StageRenderer() {
@@ -58,6 +60,7 @@ StageRenderer::~StageRenderer() {
     }
     if (tooltipText_.texture) SDL_DestroyTexture(tooltipText_.texture);
     pictures_.reset();
+    captions_.reset();
     SDL_DestroyRenderer(renderer_);
 }
 
@@ -97,6 +100,7 @@ void StageRenderer::draw(const TooltipTracker& tooltip) {
             drawLine(*line);
         }
     }
+    captions_->draw(renderer_, stage_.captionBand, scale_);
     if (tooltip.shown()) drawTooltip(tooltip);
     SDL_RenderPresent(renderer_);
 }

@@ -7,6 +7,7 @@
 #include "platform/text_measurer.h"
 #include "stage/label.h"
 
+class CaptionPainter;
 class Line;
 class PictureBox;
 class PictureStore;
@@ -62,6 +63,7 @@ private:
     const TtfFonts& fonts_;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<PictureStore> pictures_;
+    std::unique_ptr<CaptionPainter> captions_;
     std::map<const Label*, TextImage> labelTexts_;
     TextImage tooltipText_;
     // Drawable pixels per logical pixel.

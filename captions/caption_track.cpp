@@ -1,0 +1,152 @@
+#include "caption_track.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+namespace {
+
+// A player reads position 0 for a moment after it starts (the real one until its first sound
+// is mixed); after this long, or once it has moved on, a position of 0 means the sound has ended.
+constexpr int64_t kStartGraceMs = 250;
+// A reckoned position this far ahead of what the player reports is wrong (the player stalled or
+// went back); the report is taken instead. Larger than any step a player reports in.
+constexpr int64_t kLargestStepMs = 250;
+
+// Title.vtt for Title.mp3: the sound's name with its extension replaced.
+std::string captionPath(const std::string& soundPath) {
+    const std::size_t dot = soundPath.find_last_of('.');
+    const std::size_t separator = soundPath.find_last_of("/\\");
+    const bool extension =
+        dot != std::string::npos && (separator == std::string::npos || dot > separator);
+    return soundPath.substr(0, extension ? dot : soundPath.size()) + ".vtt";
+}
+
+}  // namespace
+
+CaptionTrack::CaptionTrack(MediaPlayer& player, const FileSystem& files, const Clock& clock,
+                           std::ostream& errors, CaptionBand& band)
+    : player_(player),
+      files_(files),
+      clock_(clock),
+      errors_(errors),
+      band_(band),
+      timer_("Captions", 0, false, clock) {}
+
+void CaptionTrack::setURL(const std::string& path) {
+    player_.setURL(path);
+    if (!on_) return;
+    cues_ = &captionsFor(path);
+    sounding_ = !player_.failedToPlay();
+    paused_ = false;
+    startFromTheBeginning();
+    update();
+}
+
+void CaptionTrack::play() {
+    player_.play();
+    if (!on_) return;
+    if (paused_) {
+        // Resumed: the position goes on from where it held, which may read 0 for a moment too.
+        startedAtMs_ = clock_.nowMs();
+        anchored_ = false;
+    } else {
+        // Playing a stopped item starts it again from its beginning.
+        startFromTheBeginning();
+    }
+    sounding_ = !player_.failedToPlay();
+    paused_ = false;
+    update();
+}
+
+void CaptionTrack::pause() {
+    player_.pause();
+    if (!on_) return;
+    anchored_ = false;
+    // A sound that has already ended is not paused; a paused one holds its position, even 0.
+    if (sounding_ && ended(this->position())) sounding_ = false;
+    paused_ = sounding_;
+    update();
+}
+
+void CaptionTrack::stop() {
+    player_.stop();
+    if (!on_) return;
+    anchored_ = false;
+    sounding_ = false;
+    paused_ = false;
+    update();
+}
+
+void CaptionTrack::update() {
+    timer_.setEnabled(false);
+    if (!on_) return;
+    if (!sounding_ || !cues_ || cues_->empty()) return hide();
+    const int64_t position = this->position();
+    if (!paused_ && ended(position)) {
+        sounding_ = false;
+        return hide();
+    }
+    // The first caption that ends after the position; it is shown once it has started.
+    const auto next =
+        std::upper_bound(cues_->begin(), cues_->end(), position,
+                         [](int64_t at, const CaptionCue& cue) { return at < cue.endMs; });
+    if (next == cues_->end()) return hide();
+    const bool shown = next->startMs <= position;
+    band_.setText(shown ? next->text : std::string());
+    if (paused_) return;
+    const int64_t change = shown ? next->endMs : next->startMs;
+    timer_.setInterval(static_cast<int>(std::min<int64_t>(change - position, INT_MAX)));
+    timer_.setEnabled(true);
+}
+
+bool CaptionTrack::ended(int64_t position) const {
+    return position == 0 && (moved_ || clock_.nowMs() - startedAtMs_ >= kStartGraceMs);
+}
+
+void CaptionTrack::startFromTheBeginning() {
+    startedAtMs_ = clock_.nowMs();
+    moved_ = false;
+    anchored_ = true;
+    anchorPositionMs_ = 0;
+    anchorClockMs_ = startedAtMs_;
+}
+
+int64_t CaptionTrack::position() {
+    const int64_t reported = std::llround(player_.currentPosition() * 1000);
+    const int64_t now = clock_.nowMs();
+    // Nothing to reckon from a stopped player (0), nor while paused, when the position holds.
+    if (reported == 0) return 0;
+    moved_ = true;
+    if (paused_) {
+        anchored_ = false;
+        return reported;
+    }
+    const int64_t reckoned = anchorPositionMs_ + (now - anchorClockMs_);
+    if (!anchored_ || reported > reckoned || reckoned - reported > kLargestStepMs) {
+        anchored_ = true;
+        anchorPositionMs_ = reported;
+        anchorClockMs_ = now;
+        return reported;
+    }
+    return reckoned;
+}
+
+void CaptionTrack::hide() { band_.setText(std::string()); }
+
+const std::vector<CaptionCue>& CaptionTrack::captionsFor(const std::string& soundPath) {
+    const std::string path = captionPath(soundPath);
+    auto [entry, added] = readFiles_.try_emplace(path);
+    if (!added) return entry->second;
+    const FileContents contents = files_.readFile(path, kLargestCaptionFile);
+    std::string error = contents.error;
+    if (contents.outcome == FileContents::Outcome::Read) {
+        CaptionFile file = readWebVtt(contents.bytes);
+        if (file.ok) entry->second = std::move(file.cues);
+        error = file.error;
+    }
+    if (contents.outcome != FileContents::Outcome::Missing && !error.empty()) {
+        errors_ << path << ": " << error << "; the sound plays without captions" << std::endl;
+    }
+    return entry->second;
+}

@@ -1,0 +1,13 @@
+# Captions: the WebVTT reader on its own and on the real file access, and the captions in the
+# show in virtual time.
+target_sources(show_tests PRIVATE
+  webvtt_reader_test.cpp caption_files_test.cpp caption_track_test.cpp captions_test.cpp
+  captions_soak_test.cpp
+  command_line_test.cpp)
+target_compile_definitions(show_tests PRIVATE
+  SHOW_CAPTION_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/fixtures/captions"
+  SHOW_SOUND_FOLDER="${PROJECT_SOURCE_DIR}/Sound")
+
+add_test(NAME e2e.captions
+  COMMAND bash "${CMAKE_CURRENT_SOURCE_DIR}/e2e/captions_test.sh" $<TARGET_FILE:presentation>)
+set_tests_properties(e2e.captions PROPERTIES TIMEOUT 120)

@@ -1,0 +1,71 @@
+#include "app/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "case_table.h"
+
+namespace {
+
+// What the program makes of its arguments: the exit status it stops with ("runs" when it goes
+// on), whether captions are on, and how many lines it wrote to each stream.
+std::string outcome(std::vector<const char*> arguments) {
+    arguments.insert(arguments.begin(), "presentation");
+    ShowOptions options;
+    std::ostringstream out, errors;
+    const auto exit =
+        readCommandLine(static_cast<int>(arguments.size()), arguments.data(), options, out, errors);
+    const auto lines = [](const std::ostringstream& s) {
+        const std::string text = s.str();
+        return std::to_string(std::count(text.begin(), text.end(), '\n'));
+    };
+    return (exit ? "exit " + std::to_string(*exit) : std::string("runs")) +
+           (options.captions ? ", captions" : "") + ", out " + lines(out) + ", errors " +
+           lines(errors);
+}
+
+TEST(CommandLine, CaptionsOnlyWhenAskedAndAnythingElseIsRefused) {
+    const struct {
+        std::vector<const char*> arguments;
+        std::string expected;
+    } rows[] = {
+        {{}, "runs, out 0, errors 0"},
+        {{"--captions"}, "runs, captions, out 0, errors 0"},
+        {{"--captions", "--captions"}, "runs, captions, out 0, errors 0"},
+        {{"--help"}, "exit 0, out 9, errors 0"},
+        {{"--captions", "--help"}, "exit 0, captions, out 9, errors 0"},
+        {{"--caption"}, "exit 2, out 0, errors 1"},
+        {{"-c"}, "exit 2, out 0, errors 1"},
+        {{""}, "exit 2, out 0, errors 1"},
+        {{"--captions", "extra"}, "exit 2, captions, out 0, errors 1"},
+        {{"--help=captions"}, "exit 2, out 0, errors 1"},
+    };
+    checkTable(
+        rows,
+        [](const auto& row) {
+            std::string all;
+            for (const char* a : row.arguments) all += std::string(" \"") + a + "\"";
+            return all;
+        },
+        [](const auto& row) { return outcome(row.arguments); });
+}
+
+TEST(CommandLine, HelpListsTheSwitchAndTheUsageLineNamesTheArgument) {
+    const char* help[] = {"presentation", "--help"};
+    const char* wrong[] = {"presentation", "--subtitles"};
+    ShowOptions options;
+    std::ostringstream out, errors;
+    readCommandLine(2, help, options, out, errors);
+    EXPECT_NE(std::string::npos, out.str().find("--captions")) << out.str();
+    readCommandLine(2, wrong, options, out, errors);
+    EXPECT_EQ(
+        "presentation: unknown argument \"--subtitles\"; usage: presentation [--captions] "
+        "[--help]\n",
+        errors.str());
+}
+
+}  // namespace

@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# Captions in the real program: --help lists the switch, any other argument is refused with one
+# line of usage and status 2, and with --captions the narration's caption is drawn over slide 0
+# in a dark band at the bottom of the screen, white text (UTF-8, wrapped) centred in it; it goes
+# when its cue ends. The screenshot of the band is kept with E2E_KEEP=1.
+#
+# Usage: captions_test.sh PROGRAM
+set -uo pipefail
+source "$(dirname "$0")/lib.sh"
+
+program=$1
+e2e_work_folder
+
+"$program" --help >"$work/help" 2>"$work/stderr"
+status=$?
+((status == 0)) || e2e_fail "--help exits with status $status"
+grep -q -- '--captions' "$work/help" || e2e_fail "--help does not list --captions"
+
+"$program" --caption >"$work/out" 2>"$work/stderr"
+status=$?
+((status == 2)) || e2e_fail "an unknown argument exits with status $status, expected 2"
+[[ $(wc -l <"$work/stderr") == 1 && ! -s "$work/out" ]] ||
+  e2e_fail "an unknown argument should give one line of usage: $(cat "$work/stderr" "$work/out")"
+
+e2e_start_xvfb 1366x768
+e2e_make_show "$work/show" "$program" 8
+# The start music must outlast the start screen, or it would end the program before the click.
+: >"$work/show/Sound/Music.mp3"
+for ((i = 0; i < 40; i++)); do cat "$E2E_TONE" >>"$work/show/Sound/Music.mp3"; done
+# Slide 0's caption: long enough to wrap in the window, with letters beyond ASCII; it ends at 5 s.
+cat >"$work/show/Sound/Title.vtt" <<'VTT'
+WEBVTT
+
+00:00.000 --> 00:05.000
+Voxtally records every call — Zürich, São Paulo, Kraków — and reports what each one cost, extension by extension, day by day, for the whole office
+VTT
+
+SDL_AUDIODRIVER=dummy "$work/show/presentation" --captions 2>"$work/stderr" &
+pid=$!
+e2e_at_exit 'kill $pid 2>/dev/null'
+
+window=$(e2e_wait_window " Presentation 1.0") || e2e_fail "the splash never appeared"
+e2e_wait_geometry "$window" "0 0 1366 768" || e2e_fail "the start screen is not full screen"
+e2e_wait_pixels "$window" 613 480 140 22 'b>0.8&&r<0.3&&g<0.3' 100 ||
+  e2e_fail "no \"Click to Start\" prompt"
+e2e_click "$window" 683 491
+
+# The band: dark across the bottom of the screen (the stage behind it is light grey) with white
+# text in it, on two lines or more.
+e2e_wait_pixels "$window" 0 672 1366 96 'r<0.45&&g<0.45&&b<0.45' 50000 ||
+  e2e_fail "no dark caption band at the bottom of the screen"
+e2e_wait_pixels "$window" 0 672 1366 96 'r>0.97&&g>0.97&&b>0.97' 2000 ||
+  e2e_fail "no white caption text in the band"
+cp "$work/screen.png" "$work/caption.png"
+# Centred: as much text in the left half as in the right.
+e2e_crop "$work/caption.png" 0 672 683 96 "$work/left.png"
+e2e_crop "$work/caption.png" 683 672 683 96 "$work/right.png"
+left=$(e2e_count_pixels "$work/left.png" 'r>0.97&&g>0.97&&b>0.97')
+right=$(e2e_count_pixels "$work/right.png" 'r>0.97&&g>0.97&&b>0.97')
+((left * 3 > right * 2 && right * 3 > left * 2)) ||
+  e2e_fail "the caption is not centred: $left white pixels on the left, $right on the right"
+# Wrapped, not cut: the text is taller than one line (32 px) and narrower than the screen.
+read -r text_width text_height < <(convert "$work/caption.png" -crop 1366x96+0+672 +repage \
+  -fx '(r>0.97&&g>0.97&&b>0.97)?1:0' -trim -format '%w %h\n' info:)
+((text_height > 50 && text_width < 1300)) ||
+  e2e_fail "the caption's text is ${text_width}x$text_height px: not wrapped onto two lines"
+
+# Once the cue is over (5 s of an 8 s narration) the band goes.
+band_gone() { ! e2e_enough_pixels "$window" 0 672 1366 96 'r<0.45&&g<0.45&&b<0.45' 50000; }
+e2e_poll 30 band_gone ||
+  e2e_fail "the caption band stayed after its cue"
+
+xdotool key x
+e2e_wait_exit "$pid"
+status=$?
+((status == 0)) || e2e_fail "exit status $status after the X key"
+[[ ! -s "$work/stderr" ]] || e2e_fail "standard error: $(cat "$work/stderr")"
+echo "caption drawn in its band, wrapped and centred, and gone after its cue"
