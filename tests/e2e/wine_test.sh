@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The Windows program under Wine, on a virtual screen with a window manager (openbox), playing
 # through Wine's own sound path (WASAPI) into an ALSA device that discards the sound:
-#   steps  the splash is framed, 11900 twips wide outside and centred; full screen comes at
-#          5.5 s; a real click on "Click to Start" shows slide 0's picture as the JPEG decodes;
-#          Right goes to slide 1 and Esc ends the program with status 0.
+#   steps  the splash is framed, with the program's icon, 11900 twips wide outside and centred
+#          (as Windows measures it); full screen comes at 5.5 s; a real click on "Click to Start"
+#          shows slide 0's picture as the JPEG decodes; Right goes to slide 1 and Esc ends the
+#          program with status 0. Nothing on standard error.
 #   whole  from a folder whose name has non-ASCII letters, with one-second clips, auto-play runs
 #          through every slide to the closing window, and the program ends by itself with
 #          status 0. Every sound file was found and played but one left empty on purpose, which
@@ -54,6 +55,15 @@ diagram_at() {
     picture_at "$frame" "$1" "$2" && return 0
   done
   return 1
+}
+
+# The window's icon, as Wine hands it to the window manager (one 32 x 32 ARGB picture), has the
+# pixels of the program's icon.
+icon_shown() {
+  xprop -id "$window" -f _NET_WM_ICON 32c _NET_WM_ICON | sed 's/.*= //' | tr ',' '\n' |
+    tail -n +3 | while read -r argb; do printf '%06X\n' $((argb & 0xFFFFFF)); done >"$work/icon.txt"
+  convert "$pictures/window_icon.bmp" -depth 8 txt:- |
+    sed -n 's/.*#\([0-9A-F]\{6\}\).*/\1/p' | cmp -s - "$work/icon.txt"
 }
 
 next_slide_drawn() {
@@ -111,6 +121,7 @@ steps)
   started=$(e2e_now_ms)
   start_program "$work/show"
   poll 30 "the splash got no frame" framed
+  icon_shown || e2e_fail "the window's icon is not the program's"
   read -r fl fr ft fb < <(frame_extents "$window")
   ((ft > fb)) || e2e_fail "the splash has no title bar: frame $fl $fr $ft $fb"
   e2e_wait_geometry "$window" "$splash" 30 ||
