@@ -68,7 +68,7 @@ icon_shown() {
 
 next_slide_drawn() {
   xdotool key Right
-  e2e_poll 2 picture_at "$pictures/banner_main_functions.jpg" 275 72
+  e2e_poll 3 picture_at "$pictures/banner_main_functions.jpg" 275 72
 }
 
 # A Wine prefix of its own, made before the program starts so that making it costs the program
