@@ -15,9 +15,11 @@
 #include <unistd.h>
 #endif
 
-// The SDL2_mixer functions the player uses. The library is loaded when the sound device is first
-// opened rather than when the program starts: with the decoders it depends on it took 5 to 7 ms
-// to load, which the splash's first frame need not wait for.
+// The SDL2_mixer functions the player uses. Where the library is a shared one, it is loaded when
+// the sound device is first opened rather than when the program starts: with the decoders it
+// depends on it took 5 to 7 ms to load, which the splash's first frame need not wait for. Where
+// it is linked in (SHOW_MIXER_LINKED, the self-contained Windows program), there is nothing to
+// load.
 struct MixerFunctions {
     decltype(&Mix_OpenAudio) OpenAudio;
     decltype(&Mix_CloseAudio) CloseAudio;
@@ -44,15 +46,22 @@ constexpr int kChunkSize = 2048;
 constexpr int kOutputRate = 44100;
 constexpr int kOutputChannels = 1;
 
-#if defined(_WIN32)
-const char* const kMixerLibraries[] = {"SDL2_mixer.dll"};
-#elif defined(__APPLE__)
+#ifdef SHOW_MIXER_LINKED
+const MixerFunctions& mixerLibrary() {
+    static const MixerFunctions functions{
+        &Mix_OpenAudio,        &Mix_CloseAudio,  &Mix_Init,        &Mix_Quit,
+        &Mix_LoadMUSType_RW,   &Mix_FreeMusic,   &Mix_PlayMusic,   &Mix_HaltMusic,
+        &Mix_PauseMusic,       &Mix_ResumeMusic, &Mix_PausedMusic, &Mix_PlayingMusic,
+        &Mix_GetMusicPosition, &Mix_VolumeMusic};
+    return functions;
+}
+#else
+#if defined(__APPLE__)
 const char* const kMixerLibraries[] = {"libSDL2_mixer-2.0.0.dylib",
                                        "SDL2_mixer.framework/SDL2_mixer"};
 #else
 const char* const kMixerLibraries[] = {"libSDL2_mixer-2.0.so.0"};
 #endif
-
 template <typename Function>
 bool resolve(void* library, const char* name, Function& function) {
     function = reinterpret_cast<Function>(SDL_LoadFunction(library, name));
@@ -91,14 +100,17 @@ const MixerFunctions& mixerLibrary() {
     static const MixerFunctions functions = loadMixerLibrary();
     return functions;
 }
+#endif
 
 // While alive, the process's standard error goes nowhere. The MP3 decoder writes several lines
 // of notes there for every file it cannot read, and the sound system as many when there is no
-// sound device; the player reports each such case in one line of its own. (Left as it is on
-// Windows.)
+// sound device; the player reports each such case in one line of its own. On Windows, where
+// neither the built-in decoder nor the sound system writes there, it does nothing.
 class QuietStandardError {
 public:
-#ifndef _WIN32
+#ifdef _WIN32
+    QuietStandardError() {}
+#else
     QuietStandardError() {
         std::fflush(stderr);
         saved_ = dup(STDERR_FILENO);
