@@ -27,13 +27,13 @@ int runShow() {
     SdlFileSystem files;
     Platform platform{window, player, files, clock, fonts, std::cerr};
     frmMain form(platform);
-    StageRenderer renderer(window, form, fonts, std::cerr);
+    StageRenderer renderer(window, form, form, fonts, std::cerr);
     SdlEventLoop loop(form, form, window, renderer, clock);
 
     form.load();
     loop.drawNow();
-    // What the first frame did not need waits until it is on screen.
-    renderer.decodeRestInBackground();
+    // Pictures due soon are decoded ahead once the first frame is on screen.
+    renderer.decodeAheadInBackground();
     player.open();
     loop.run();
     return 0;
