@@ -147,4 +147,7 @@ private:
     std::map<const StageElement*, ClickBinding> clicks_;
     // The element the left button went down on, while it is held and the press can still click.
     const StageElement* pressed_ = nullptr;
+    // The last cue tick found the slide's cues in their loop phase, where the position held in
+    // LabelTimePlay is taken modulo the loop's length (for picturesDueSoon).
+    bool cuesLooping_ = false;
 };

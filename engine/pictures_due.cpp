@@ -26,9 +26,9 @@ void addPicture(const PictureBox& box, std::vector<const Picture*>& due) {
 }
 
 // The frames an animated slide shows after `second`: its first frame (the slide may start again
-// at any time), the cues of the next seconds, and in the loop phase, which counts the position
-// modulo the loop's length, every loop frame.
-void addCueFrames(const AnimatedSlide& slide, Stage& stage, int second,
+// at any time), the cues of the next seconds, and every loop frame in the loop phase or when it
+// is near.
+void addCueFrames(const AnimatedSlide& slide, Stage& stage, int second, bool looping,
                   std::vector<const Picture*>& due) {
     ElementArray<PictureBox>& frames = slide.frames(stage);
     const auto soon = [second](int cueSecond) {
@@ -37,7 +37,7 @@ void addCueFrames(const AnimatedSlide& slide, Stage& stage, int second,
     for (const Cue& cue : slide.cues) {
         if (soon(cue.second)) addPicture(frames[cue.element], due);
     }
-    if (second >= slide.loopModulus && second + kCueLookAheadSeconds <= slide.loopAfter) return;
+    if (!looping && second + kCueLookAheadSeconds <= slide.loopAfter) return;
     for (const Cue& cue : slide.loopCues) addPicture(frames[cue.element], due);
 }
 
@@ -63,7 +63,7 @@ std::vector<const Picture*> frmMain::picturesDueSoon() {
         addPicture(Image4, due);
     }
     const SlideRow* onScreen = slideOnScreen();
-    if (onScreen && onScreen->cues) addCueFrames(*onScreen->cues, *this, second, due);
+    if (onScreen && onScreen->cues) addCueFrames(*onScreen->cues, *this, second, cuesLooping_, due);
     if (SlideIndex >= 0 && SlideIndex < kSlideCount) {
         const SlideRow& next = kSlides[SlideIndex];
         addPicture(next.picture(*this), due);

@@ -4,9 +4,17 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "assets/embedded_assets.h"
 #include "stage/picture.h"
+
+namespace {
+// glibc's usual starting threshold, held fixed.
+[[maybe_unused]] constexpr int kOwnMappingBytes = 128 * 1024;
+}  // namespace
 
 PictureStore::PictureStore(Uint32 pixelFormat, std::ostream& errors)
     : pixelFormat_(pixelFormat), errors_(errors) {
@@ -15,6 +23,12 @@ PictureStore::PictureStore(Uint32 pixelFormat, std::ostream& errors)
     if ((IMG_Init(IMG_INIT_JPG) & IMG_INIT_JPG) == 0) {
         errors_ << "presentation: cannot load the JPEG decoder: " << SDL_GetError() << std::endl;
     }
+#if defined(__GLIBC__)
+    // Decoded pictures are large blocks that come and go: each in its own mapping, freeing one
+    // gives its memory back at once. Left to itself glibc raises this threshold after the first
+    // such block is freed and keeps the later ones in heaps that do not shrink.
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
+#endif
 }
 
 PictureStore::~PictureStore() {
