@@ -10,8 +10,9 @@ namespace {
 
 constexpr int16_t kStartScreen = 0;
 // How far past the last cue tick the frames are due. Ticks come about a second apart, so the
-// frame of the next tick is always decoded before the tick.
-constexpr int kCueLookAheadSeconds = 2;
+// frame of the next tick is always decoded before the tick; four seconds also keep the two
+// frames that the cue tables show in turn, which would otherwise be decoded again and again.
+constexpr int kCueLookAheadSeconds = 4;
 
 // The whole second the last cue tick noted; 0 before the first tick, when the label still shows
 // its name.
