@@ -4,8 +4,13 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstdint>
 #if defined(__GLIBC__)
 #include <malloc.h>
+#endif
+#if defined(__linux__)
+#include <sys/mman.h>
+#include <unistd.h>
 #endif
 
 #include "assets/embedded_assets.h"
@@ -14,6 +19,19 @@
 namespace {
 // glibc's usual starting threshold, held fixed.
 [[maybe_unused]] constexpr int kOwnMappingBytes = 128 * 1024;
+
+// A built-in picture is read from the program file's own pages. Once it is decoded they are given
+// back (read again from the file should the picture be decoded again), so that resident memory
+// does not grow with the number of pictures shown.
+void releaseCompressed([[maybe_unused]] const EmbeddedAsset& asset) {
+#if defined(__linux__)
+    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto start = reinterpret_cast<std::uintptr_t>(asset.data);
+    const std::uintptr_t first = (start + page - 1) / page * page;
+    const std::uintptr_t end = (start + asset.size) / page * page;
+    if (end > first) madvise(reinterpret_cast<void*>(first), end - first, MADV_DONTNEED);
+#endif
+}
 }  // namespace
 
 PictureStore::PictureStore(Uint32 pixelFormat, std::ostream& errors)
@@ -129,6 +147,7 @@ SDL_Surface* PictureStore::decodeFile(const Picture& picture, std::string& error
     }
     SDL_Surface* decoded =
         IMG_Load_RW(SDL_RWFromConstMem(asset->data, static_cast<int>(asset->size)), 1);
+    releaseCompressed(*asset);
     SDL_Surface* converted = decoded ? SDL_ConvertSurfaceFormat(decoded, pixelFormat_, 0) : nullptr;
     if (!converted) error = SDL_GetError();
     SDL_FreeSurface(decoded);
