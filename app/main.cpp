@@ -28,8 +28,8 @@ int runShow(TtfFonts& fonts) {
     Platform platform{window, player, files, clock, fonts, std::cerr};
     frmMain form(platform);
     form.load();
-    // The renderer draws into the window's surface: made once the window has its splash size,
-    // it is made once.
+    // The renderer draws into the window's surface, which SDL makes afresh whenever the window's
+    // size changes: made after start-up has sized the splash, it is made once.
     StageRenderer renderer(window, form, form, fonts, std::cerr);
     SdlEventLoop loop(form, form, window, renderer, clock);
     loop.drawNow();

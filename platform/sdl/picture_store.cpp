@@ -34,8 +34,8 @@ void releaseCompressed([[maybe_unused]] const EmbeddedAsset& asset) {
 }
 }  // namespace
 
-PictureStore::PictureStore(Uint32 pixelFormat, std::ostream& errors)
-    : pixelFormat_(pixelFormat), errors_(errors) {
+PictureStore::PictureStore(Uint32 pixelFormat, std::ostream& errors, std::function<void()> decoded)
+    : pixelFormat_(pixelFormat), errors_(errors), decoded_(std::move(decoded)) {
     // Without the JPEG decoder every picture fails to decode and is reported on its own; this
     // line says why.
     if ((IMG_Init(IMG_INIT_JPG) & IMG_INIT_JPG) == 0) {
@@ -118,6 +118,8 @@ void PictureStore::decodeQueued() {
             SDL_FreeSurface(entry.surface);
             entry.surface = nullptr;
             entry.state = State::Waiting;
+        } else if (decoded_) {
+            decoded_();
         }
     }
 }
@@ -165,24 +167,33 @@ SDL_Texture* PictureStore::texture(SDL_Renderer* renderer, const Picture& pictur
         entry.state = State::Waiting;
     }
     decode(entry, lock);
-    if (entry.error.empty()) {
-        entry.texture = SDL_CreateTextureFromSurface(renderer, entry.surface);
-        if (entry.texture) {
-            SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
-            SDL_FreeSurface(entry.surface);
-            entry.surface = nullptr;
-            return entry.texture;
-        }
-        entry.error = SDL_GetError();
-        SDL_FreeSurface(entry.surface);
-        entry.surface = nullptr;
-    }
+    makeTexture(entry, renderer);
+    if (entry.texture) return entry.texture;
     if (!entry.reported) {
         entry.reported = true;
         errors_ << "presentation: cannot show picture " << picture.file << ": " << entry.error
                 << std::endl;
     }
     return nullptr;
+}
+
+void PictureStore::makeTextures(SDL_Renderer* renderer) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    for (auto& [picture, entry] : entries_) {
+        if (entry.wanted && entry.surface) makeTexture(entry, renderer);
+    }
+}
+
+void PictureStore::makeTexture(Entry& entry, SDL_Renderer* renderer) {
+    if (entry.texture || !entry.error.empty()) return;
+    entry.texture = SDL_CreateTextureFromSurface(renderer, entry.surface);
+    if (entry.texture) {
+        SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
+    } else {
+        entry.error = SDL_GetError();
+    }
+    SDL_FreeSurface(entry.surface);
+    entry.surface = nullptr;
 }
 
 std::size_t PictureStore::decodedCount() {

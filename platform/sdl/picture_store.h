@@ -3,6 +3,7 @@
 
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <ostream>
@@ -23,8 +24,9 @@ struct SDL_Texture;
 class PictureStore {
 public:
     // `pixelFormat` is the window's, so that making a texture is a plain copy. Failures are
-    // reported to `errors`, once per picture.
-    PictureStore(Uint32 pixelFormat, std::ostream& errors);
+    // reported to `errors`, once per picture. The worker calls `decoded` (on its thread) each
+    // time it has decoded a picture, so the drawing thread can make its texture ahead.
+    PictureStore(Uint32 pixelFormat, std::ostream& errors, std::function<void()> decoded = {});
     ~PictureStore();
     PictureStore(const PictureStore&) = delete;
     PictureStore& operator=(const PictureStore&) = delete;
@@ -34,6 +36,9 @@ public:
     // Keeps these pictures (decoding on the worker those not decoded yet, in the order given) and
     // frees every other.
     void keepOnly(const std::vector<const Picture*>& pictures);
+    // Makes the textures of the kept pictures that the worker has decoded, so that drawing them
+    // later only copies them.
+    void makeTextures(SDL_Renderer* renderer);
     // The picture as a texture of the renderer, or nullptr if it cannot be decoded. Decodes it
     // here if the worker has not done so yet, or waits for the worker if it is busy with it.
     SDL_Texture* texture(SDL_Renderer* renderer, const Picture& picture);
@@ -57,12 +62,15 @@ private:
     void decode(Entry& entry, std::unique_lock<std::mutex>& lock);
     // Frees the entry's pixels; a picture that failed keeps its error so it is not tried again.
     static void release(Entry& entry);
+    // Turns the entry's decoded pixels into a texture, or notes why it cannot.
+    void makeTexture(Entry& entry, SDL_Renderer* renderer);
     // The picture in the window's pixel format, or nullptr with the reason in `error`.
     SDL_Surface* decodeFile(const Picture& picture, std::string& error) const;
     void decodeQueued();
 
     Uint32 pixelFormat_;
     std::ostream& errors_;
+    std::function<void()> decoded_;
     std::mutex mutex_;
     std::condition_variable changed_;
     std::map<const Picture*, Entry> entries_;

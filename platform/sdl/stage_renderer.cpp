@@ -51,7 +51,17 @@ StageRenderer::StageRenderer(const SdlWindow& window, const Stage& stage, Pictur
     if (!renderer_) {
         throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
     }
-    pictures_ = std::make_unique<PictureStore>(SDL_GetWindowPixelFormat(window.handle()), errors);
+    // A picture decoded ahead wakes the event loop, which then makes its texture
+    // (keepPicturesDue), so that the tick that shows it only copies it.
+    const Uint32 decodedEvent = SDL_RegisterEvents(1);
+    pictures_ = std::make_unique<PictureStore>(SDL_GetWindowPixelFormat(window.handle()), errors,
+                                               [decodedEvent] {
+                                                   if (decodedEvent == static_cast<Uint32>(-1))
+                                                       return;
+                                                   SDL_Event event{};
+                                                   event.type = decodedEvent;
+                                                   SDL_PushEvent(&event);
+                                               });
 }
 
 StageRenderer::~StageRenderer() {
@@ -72,6 +82,7 @@ void StageRenderer::keepPicturesDue() {
         if (box && box->visible() && box->picture()) keep.push_back(box->picture());
     }
     pictures_->keepOnly(keep);
+    pictures_->makeTextures(renderer_);
 }
 
 int StageRenderer::pixels(double twips) const {

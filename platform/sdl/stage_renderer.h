@@ -43,7 +43,8 @@ public:
     void markDirty(const SDL_Rect& area);
     // Starts decoding the pictures that are due soon on a worker thread.
     void decodeAheadInBackground();
-    // Keeps the pictures on screen and those due soon decoded, and frees every other.
+    // Keeps the pictures on screen and those due soon decoded, and frees every other; makes the
+    // textures of those the worker has decoded.
     void keepPicturesDue();
 
 private:
