@@ -7,6 +7,7 @@
 #include "captions/caption_track.h"
 #include "platform/event_sink.h"
 #include "platform/platform.h"
+#include "stage/pictures_due.h"
 #include "stage/stage.h"
 #include "toolkit/dispatcher.h"
 #include "toolkit/form_window.h"
@@ -19,7 +20,7 @@ struct AnimatedSlide;
 // The presentation's one window: its stage, its shared state and every handler of the show.
 // The handlers' definitions are split by concern: app/ holds start-up, window modes and keys;
 // engine/ holds slide set-up, the cue timeline, navigation, the start screen and zoom.
-class frmMain : public Stage, public EventSink {
+class frmMain : public Stage, public EventSink, public PicturesDue {
 public:
     explicit frmMain(const Platform& platform);
 
@@ -37,6 +38,11 @@ public:
     std::optional<int64_t> nextTimerDue() const override;
     void close() override { dispatcher_.end(); }
     bool ended() const override { return dispatcher_.ended(); }
+
+    // PicturesDue: the buttons' pictures, the title card's next pictures on the splash and start
+    // screen, the frames the cues of the slide on screen show within the next seconds, and the
+    // next slide's picture with its first frame (engine/).
+    std::vector<const Picture*> picturesDueSoon() override;
 
     // The program's shared state. The program has exactly one window, so the state that the
     // whole program shares lives with it.
@@ -146,4 +152,7 @@ private:
     std::map<const StageElement*, ClickBinding> clicks_;
     // The element the left button went down on, while it is held and the press can still click.
     const StageElement* pressed_ = nullptr;
+    // The last cue tick found the slide's cues in their loop phase, where the position held in
+    // LabelTimePlay is taken modulo the loop's length (for picturesDueSoon).
+    bool cuesLooping_ = false;
 };

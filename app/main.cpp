@@ -14,28 +14,29 @@
 #include "platform/sdl/sdl_window.h"
 #include "platform/sdl/stage_renderer.h"
 #include "platform/sdl/ttf_text_measurer.h"
+#include "stage/stage_table.h"
 
 namespace {
 
 // The window's client area as designed, in logical pixels.
 constexpr PixelSize kClientSize{785, 657};
 
-int runShow(const ShowOptions& options) {
+int runShow(const ShowOptions& options, TtfFonts& fonts) {
     SdlClock clock;
-    TtfFonts fonts;
     SdlWindow window(kClientSize);
     MixerPlayer player(std::cerr);
     SdlFileSystem files;
     Platform platform{window, player, files, clock, fonts, std::cerr};
     frmMain form(platform);
     if (options.captions) form.showCaptions();
-    StageRenderer renderer(window, form, fonts, std::cerr);
-    SdlEventLoop loop(form, form, window, renderer, clock);
-
     form.load();
+    // The renderer draws into the window's surface, which SDL makes afresh whenever the window's
+    // size changes: made after start-up has sized the splash, it is made once.
+    StageRenderer renderer(window, form, form, fonts, std::cerr);
+    SdlEventLoop loop(form, form, window, renderer, clock);
     loop.drawNow();
-    // What the first frame did not need waits until it is on screen.
-    renderer.decodeRestInBackground();
+    // Pictures due soon are decoded ahead once the first frame is on screen.
+    renderer.decodeAheadInBackground();
     player.open();
     loop.run();
     return 0;
@@ -67,14 +68,17 @@ int main(int argc, char** argv) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     // A double click as on Windows: the second press within 4 x 4 pixels of the first.
     SDL_SetHint(SDL_HINT_MOUSE_DOUBLE_CLICK_RADIUS, "2");
-    std::string error;
-    if (!openDisplay(error)) {
-        std::cerr << "presentation: cannot open a display: " << error << std::endl;
-        return 1;
-    }
     int status = 1;
     try {
-        status = runShow(options);
+        // The stage's fonts open while SDL connects to the display, which does not need them.
+        TtfFonts fonts;
+        fonts.openInBackground({kDefaultFont, kCreditFont, kExitFont, kPromptFont});
+        std::string error;
+        if (!openDisplay(error)) {
+            std::cerr << "presentation: cannot open a display: " << error << std::endl;
+            return 1;
+        }
+        status = runShow(options, fonts);
     } catch (const std::exception& e) {
         std::cerr << "presentation: " << e.what() << std::endl;
     }

@@ -32,6 +32,7 @@ void frmMain::Timer1_Timer() {
         showButtons(!slide || slide->backButton);
         if (slide && slide->cues) looping = applyCues(*slide->cues);
     }
+    cuesLooping_ = looping;
     if (timePlaySeconds() == 0 && !looping && AutoPlay) moveOn();
 }
 

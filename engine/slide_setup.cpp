@@ -26,6 +26,7 @@ void frmMain::stopCues() {
     Paused = false;
     ZoomBaseWidth = 0;
     ZoomBaseHeight = 0;
+    cuesLooping_ = false;
 }
 
 // Clears the stage, shows the slide's picture and starts its narration, with the slide's own

@@ -3,7 +3,8 @@
 // one line per event to the file named by BENCH_PROBE_LOG, with the wall-clock time in
 // microseconds, so that the program itself needs no measuring code:
 //
-//   present TIME PICTURES   a frame was presented; PICTURES identifies the pictures drawn in it
+//   present TIME PICTURES   a frame was presented, whole or in part; PICTURES identifies the
+//                           pictures drawn in it
 //   image START END         a picture was decoded (IMG_Load_RW called and returned)
 //   position TIME           the narration's position was read (once per cue tick)
 //   load TIME PATH          a sound file was opened to be loaded
@@ -112,6 +113,17 @@ void SDL_RenderPresent(SDL_Renderer* renderer) {
     logLine("present %lld %llx\n", nowMicroseconds(),
             static_cast<unsigned long long>(frameSignature));
     frameSignature = 0;
+}
+
+// A frame that changed only in part goes to the screen as a region of the window's surface.
+int SDL_UpdateWindowSurfaceRects(SDL_Window* window, const SDL_Rect* rects, int count) {
+    static const auto real =
+        next<decltype(&SDL_UpdateWindowSurfaceRects)>("SDL_UpdateWindowSurfaceRects");
+    const int result = real(window, rects, count);
+    logLine("present %lld %llx\n", nowMicroseconds(),
+            static_cast<unsigned long long>(frameSignature));
+    frameSignature = 0;
+    return result;
 }
 
 SDL_Surface* IMG_Load_RW(SDL_RWops* source, int freeSource) {

@@ -26,8 +26,10 @@ CaptionPainter::~CaptionPainter() {
     if (texture_) SDL_DestroyTexture(texture_);
 }
 
-void CaptionPainter::draw(SDL_Renderer* renderer, const CaptionBand& band, double scale) {
-    if (band.text().empty()) return;
+std::optional<CaptionPainter::Layout> CaptionPainter::layout(SDL_Renderer* renderer,
+                                                             const CaptionBand& band,
+                                                             double scale) {
+    if (band.text().empty()) return std::nullopt;
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer, &width, &height);
     const int logicalText =
@@ -36,15 +38,26 @@ void CaptionPainter::draw(SDL_Renderer* renderer, const CaptionBand& band, doubl
     const int pixelSize = static_cast<int>(std::lround(logicalText * scale));
     // Room of half the text's height around it: above, below and at either side.
     const int padding = pixelSize / 2;
-    if (!render(renderer, band.text(), pixelSize, std::max(1, width - 4 * padding))) return;
-
+    if (!render(renderer, band.text(), pixelSize, std::max(1, width - 4 * padding))) {
+        return std::nullopt;
+    }
     const SDL_Rect area{0, height - height_ - 2 * padding, width, height_ + 2 * padding};
+    return Layout{area, {(width - width_) / 2, area.y + padding, width_, height_}};
+}
+
+SDL_Rect CaptionPainter::area(SDL_Renderer* renderer, const CaptionBand& band, double scale) {
+    const auto laid = layout(renderer, band, scale);
+    return laid ? laid->band : SDL_Rect{0, 0, 0, 0};
+}
+
+void CaptionPainter::draw(SDL_Renderer* renderer, const CaptionBand& band, double scale) {
+    const auto laid = layout(renderer, band, scale);
+    if (!laid) return;
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, kBandOpacity);
-    SDL_RenderFillRect(renderer, &area);
+    SDL_RenderFillRect(renderer, &laid->band);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-    const SDL_Rect text{(width - width_) / 2, area.y + padding, width_, height_};
-    SDL_RenderCopy(renderer, texture_, nullptr, &text);
+    SDL_RenderCopy(renderer, texture_, nullptr, &laid->text);
 }
 
 bool CaptionPainter::render(SDL_Renderer* renderer, const std::string& text, int pixelSize,

@@ -1,4 +1,7 @@
 #pragma once
+#include <SDL_rect.h>
+
+#include <optional>
 #include <string>
 
 class CaptionBand;
@@ -16,10 +19,19 @@ public:
     CaptionPainter(const CaptionPainter&) = delete;
     CaptionPainter& operator=(const CaptionPainter&) = delete;
 
-    // Draws the band if it holds a caption; `scale` is drawable pixels per logical pixel.
+    // Where the band draws, in drawable pixels; empty when it holds no caption. `scale` is
+    // drawable pixels per logical pixel.
+    SDL_Rect area(SDL_Renderer* renderer, const CaptionBand& band, double scale);
+    // Draws the band if it holds a caption.
     void draw(SDL_Renderer* renderer, const CaptionBand& band, double scale);
 
 private:
+    struct Layout {
+        SDL_Rect band;
+        SDL_Rect text;
+    };
+    // The band and its text for the window's size, with the text rendered; none without a caption.
+    std::optional<Layout> layout(SDL_Renderer* renderer, const CaptionBand& band, double scale);
     // The caption rendered for the current text, size and width, kept until one changes.
     bool render(SDL_Renderer* renderer, const std::string& text, int pixelSize, int wrapWidth);
 

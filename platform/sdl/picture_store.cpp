@@ -3,56 +3,130 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cstdint>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+#if defined(__linux__)
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
+
 #include "assets/embedded_assets.h"
 #include "stage/picture.h"
-#include "stage/picture_box.h"
-#include "stage/stage.h"
 
-PictureStore::PictureStore(const Stage& stage, Uint32 pixelFormat, std::ostream& errors)
-    : pixelFormat_(pixelFormat), errors_(errors) {
+namespace {
+// glibc's usual starting threshold, held fixed.
+[[maybe_unused]] constexpr int kOwnMappingBytes = 128 * 1024;
+
+// A built-in picture is read from the program file's own pages. Once it is decoded they are given
+// back (read again from the file should the picture be decoded again), so that resident memory
+// does not grow with the number of pictures shown.
+void releaseCompressed([[maybe_unused]] const EmbeddedAsset& asset) {
+#if defined(__linux__)
+    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto start = reinterpret_cast<std::uintptr_t>(asset.data);
+    const std::uintptr_t first = (start + page - 1) / page * page;
+    const std::uintptr_t end = (start + asset.size) / page * page;
+    if (end > first) madvise(reinterpret_cast<void*>(first), end - first, MADV_DONTNEED);
+#endif
+}
+}  // namespace
+
+PictureStore::PictureStore(Uint32 pixelFormat, std::ostream& errors, std::function<void()> decoded)
+    : pixelFormat_(pixelFormat), errors_(errors), decoded_(std::move(decoded)) {
     // Without the JPEG decoder every picture fails to decode and is reported on its own; this
     // line says why.
     if ((IMG_Init(IMG_INIT_JPG) & IMG_INIT_JPG) == 0) {
         errors_ << "presentation: cannot load the JPEG decoder: " << SDL_GetError() << std::endl;
     }
-    for (const StageElement* element : stage.drawingOrder()) {
-        const auto* box = dynamic_cast<const PictureBox*>(element);
-        if (box && box->picture()) entryFor(*box->picture());
-    }
+#if defined(__GLIBC__)
+    // Decoded pictures are large blocks that come and go: each in its own mapping, freeing one
+    // gives its memory back at once. Left to itself glibc raises this threshold after the first
+    // such block is freed and keeps the later ones in heaps that do not shrink.
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
+#endif
 }
 
 PictureStore::~PictureStore() {
-    stopping_ = true;
-    if (worker_.joinable()) worker_.join();
-    for (auto& [picture, entry] : entries_) {
-        SDL_FreeSurface(entry.surface);
-        if (entry.texture) SDL_DestroyTexture(entry.texture);
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        stopping_ = true;
     }
+    changed_.notify_all();
+    if (worker_.joinable()) worker_.join();
+    for (auto& [picture, entry] : entries_) release(entry);
     IMG_Quit();
 }
 
 PictureStore::Entry& PictureStore::entryFor(const Picture& picture) {
     auto [it, added] = entries_.try_emplace(&picture);
-    if (added) {
-        it->second.picture = &picture;
-        order_.push_back(&it->second);
-    }
+    if (added) it->second.picture = &picture;
     return it->second;
 }
 
-void PictureStore::decodeRestInBackground() {
+void PictureStore::decodeAheadInBackground() {
     if (worker_.joinable()) return;
-    worker_ = std::thread([this] { decodeAll(); });
+    worker_ = std::thread([this] { decodeQueued(); });
 }
 
-void PictureStore::decodeAll() {
+void PictureStore::keepOnly(const std::vector<const Picture*>& pictures) {
     std::unique_lock<std::mutex> lock(mutex_);
-    for (std::size_t i = 0; i < order_.size() && !stopping_; ++i) decode(*order_[i], lock);
+    for (auto& [picture, entry] : entries_) entry.wanted = false;
+    for (const Picture* picture : pictures) {
+        if (picture) entryFor(*picture).wanted = true;
+    }
+    // The queue is rebuilt in the order asked for: what is due first is decoded first.
+    queue_.clear();
+    for (auto& [picture, entry] : entries_) {
+        if (entry.state == State::Queued) entry.state = State::Waiting;
+    }
+    for (const Picture* picture : pictures) {
+        Entry& entry = entryFor(*picture);
+        if (entry.state != State::Waiting) continue;
+        entry.state = State::Queued;
+        queue_.push_back(&entry);
+    }
+    // An entry being decoded is freed by the worker once it is done, if it is still unwanted.
+    for (auto& [picture, entry] : entries_) {
+        if (!entry.wanted && entry.state == State::Decoded) release(entry);
+    }
+    lock.unlock();
+    changed_.notify_all();
+}
+
+void PictureStore::release(Entry& entry) {
+    SDL_FreeSurface(entry.surface);
+    entry.surface = nullptr;
+    if (entry.texture) SDL_DestroyTexture(entry.texture);
+    entry.texture = nullptr;
+    if (entry.error.empty()) entry.state = State::Waiting;
+}
+
+void PictureStore::decodeQueued() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    for (;;) {
+        changed_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+        if (stopping_) return;
+        Entry& entry = *queue_.front();
+        queue_.pop_front();
+        decode(entry, lock);
+        // The surface of a picture that stopped being due while it was decoded goes at once; a
+        // texture is only ever made on the drawing thread, so there is none to free here.
+        if (!entry.wanted && entry.error.empty()) {
+            SDL_FreeSurface(entry.surface);
+            entry.surface = nullptr;
+            entry.state = State::Waiting;
+        } else if (decoded_) {
+            decoded_();
+        }
+    }
 }
 
 void PictureStore::decode(Entry& entry, std::unique_lock<std::mutex>& lock) {
     if (entry.state == State::Decoding) {
-        decoded_.wait(lock, [&] { return entry.state == State::Decoded; });
+        changed_.wait(lock, [&] { return entry.state != State::Decoding; });
     }
     if (entry.state == State::Decoded) return;
     entry.state = State::Decoding;
@@ -63,7 +137,7 @@ void PictureStore::decode(Entry& entry, std::unique_lock<std::mutex>& lock) {
     entry.surface = surface;
     entry.error = error;
     entry.state = State::Decoded;
-    decoded_.notify_all();
+    changed_.notify_all();
 }
 
 // Runs on either thread: SDL keeps its error text per thread.
@@ -75,6 +149,7 @@ SDL_Surface* PictureStore::decodeFile(const Picture& picture, std::string& error
     }
     SDL_Surface* decoded =
         IMG_Load_RW(SDL_RWFromConstMem(asset->data, static_cast<int>(asset->size)), 1);
+    releaseCompressed(*asset);
     SDL_Surface* converted = decoded ? SDL_ConvertSurfaceFormat(decoded, pixelFormat_, 0) : nullptr;
     if (!converted) error = SDL_GetError();
     SDL_FreeSurface(decoded);
@@ -85,21 +160,45 @@ SDL_Texture* PictureStore::texture(SDL_Renderer* renderer, const Picture& pictur
     std::unique_lock<std::mutex> lock(mutex_);
     Entry& entry = entryFor(picture);
     if (entry.texture) return entry.texture;
-    decode(entry, lock);
-    if (entry.error.empty()) {
-        entry.texture = SDL_CreateTextureFromSurface(renderer, entry.surface);
-        if (entry.texture) {
-            SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
-            SDL_FreeSurface(entry.surface);
-            entry.surface = nullptr;
-            return entry.texture;
-        }
-        entry.error = SDL_GetError();
+    // Drawn now, so wanted until the next keepOnly says otherwise.
+    entry.wanted = true;
+    if (entry.state == State::Queued) {
+        queue_.erase(std::find(queue_.begin(), queue_.end(), &entry));
+        entry.state = State::Waiting;
     }
+    decode(entry, lock);
+    makeTexture(entry, renderer);
+    if (entry.texture) return entry.texture;
     if (!entry.reported) {
         entry.reported = true;
         errors_ << "presentation: cannot show picture " << picture.file << ": " << entry.error
                 << std::endl;
     }
     return nullptr;
+}
+
+void PictureStore::makeTextures(SDL_Renderer* renderer) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    for (auto& [picture, entry] : entries_) {
+        if (entry.wanted && entry.surface) makeTexture(entry, renderer);
+    }
+}
+
+void PictureStore::makeTexture(Entry& entry, SDL_Renderer* renderer) {
+    if (entry.texture || !entry.error.empty()) return;
+    entry.texture = SDL_CreateTextureFromSurface(renderer, entry.surface);
+    if (entry.texture) {
+        SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
+    } else {
+        entry.error = SDL_GetError();
+    }
+    SDL_FreeSurface(entry.surface);
+    entry.surface = nullptr;
+}
+
+std::size_t PictureStore::decodedCount() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(), [](auto& e) {
+        return e.second.surface || e.second.texture;
+    }));
 }

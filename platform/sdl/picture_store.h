@@ -1,8 +1,9 @@
 #pragma once
 #include <SDL_stdinc.h>
 
-#include <atomic>
 #include <condition_variable>
+#include <deque>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <ostream>
@@ -11,35 +12,45 @@
 #include <vector>
 
 struct Picture;
-class Stage;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
 
-// Decodes every built-in picture once; elements that share a Picture share its image. What is on
-// screen first is decoded when first drawn, the rest on a worker thread (decodeRestInBackground)
-// so that the first frame does not wait for them. Textures are made on the drawing thread, on
-// first use, after which the decoded pixels are freed.
+// Decoded pictures as a cache. The compressed pictures are built into the program; a picture is
+// decoded when it is first drawn, or ahead of time on a worker thread once it is due soon
+// (keepOnly), and freed as soon as it is neither on screen nor due. Elements that share a Picture
+// share its entry. Textures are made on the drawing thread, after which the decoded pixels are
+// freed: a picture is held once.
 class PictureStore {
 public:
-    // Takes the pictures of the stage's picture elements; `pixelFormat` is the window's, so that
-    // making a texture is a plain copy. Failures are reported to `errors`, once per picture.
-    PictureStore(const Stage& stage, Uint32 pixelFormat, std::ostream& errors);
+    // `pixelFormat` is the window's, so that making a texture is a plain copy. Failures are
+    // reported to `errors`, once per picture. The worker calls `decoded` (on its thread) each
+    // time it has decoded a picture, so the drawing thread can make its texture ahead.
+    PictureStore(Uint32 pixelFormat, std::ostream& errors, std::function<void()> decoded = {});
     ~PictureStore();
     PictureStore(const PictureStore&) = delete;
     PictureStore& operator=(const PictureStore&) = delete;
 
-    // Starts decoding, on a worker thread, every picture not decoded yet.
-    void decodeRestInBackground();
+    // Starts the worker that decodes ahead; until then keepOnly only frees.
+    void decodeAheadInBackground();
+    // Keeps these pictures (decoding on the worker those not decoded yet, in the order given) and
+    // frees every other.
+    void keepOnly(const std::vector<const Picture*>& pictures);
+    // Makes the textures of the kept pictures that the worker has decoded, so that drawing them
+    // later only copies them.
+    void makeTextures(SDL_Renderer* renderer);
     // The picture as a texture of the renderer, or nullptr if it cannot be decoded. Decodes it
     // here if the worker has not done so yet, or waits for the worker if it is busy with it.
     SDL_Texture* texture(SDL_Renderer* renderer, const Picture& picture);
+    // How many pictures are decoded now, as pixels or as textures.
+    std::size_t decodedCount();
 
 private:
-    enum class State { Waiting, Decoding, Decoded };
+    enum class State { Waiting, Queued, Decoding, Decoded };
     struct Entry {
         const Picture* picture = nullptr;
         State state = State::Waiting;
+        bool wanted = false;
         SDL_Surface* surface = nullptr;  // owned until it becomes a texture
         SDL_Texture* texture = nullptr;
         std::string error;  // why it cannot be shown; empty while all is well
@@ -49,16 +60,21 @@ private:
     Entry& entryFor(const Picture& picture);
     // Decodes the entry if no one else is doing so; returns once it is decoded.
     void decode(Entry& entry, std::unique_lock<std::mutex>& lock);
+    // Frees the entry's pixels; a picture that failed keeps its error so it is not tried again.
+    static void release(Entry& entry);
+    // Turns the entry's decoded pixels into a texture, or notes why it cannot.
+    void makeTexture(Entry& entry, SDL_Renderer* renderer);
     // The picture in the window's pixel format, or nullptr with the reason in `error`.
     SDL_Surface* decodeFile(const Picture& picture, std::string& error) const;
-    void decodeAll();
+    void decodeQueued();
 
     Uint32 pixelFormat_;
     std::ostream& errors_;
+    std::function<void()> decoded_;
     std::mutex mutex_;
-    std::condition_variable decoded_;
+    std::condition_variable changed_;
     std::map<const Picture*, Entry> entries_;
-    std::vector<Entry*> order_;
-    std::atomic<bool> stopping_{false};
+    std::deque<Entry*> queue_;
+    bool stopping_ = false;
     std::thread worker_;
 };

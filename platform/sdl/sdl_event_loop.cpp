@@ -24,7 +24,9 @@ SdlEventLoop::SdlEventLoop(EventSink& sink, const Stage& stage, SdlWindow& windo
 
 void SdlEventLoop::drawNow() {
     mustRedraw_ = true;
+    wholeWindow_ = true;
     redrawIfNeeded();
+    window_.loadPointers();
 }
 
 void SdlEventLoop::run() {
@@ -34,6 +36,9 @@ void SdlEventLoop::run() {
         if (sink_.ended()) break;
         if (tooltip_.update(clock_.nowMs())) mustRedraw_ = true;
         redrawIfNeeded();
+        // After every tick, not only after a redraw: a tick that changes nothing on screen can
+        // still bring the next cue frame within reach.
+        renderer_.keepPicturesDue();
 
         SDL_Event event;
         if (!SDL_WaitEventTimeout(&event, waitLimitMs())) continue;
@@ -64,9 +69,10 @@ void SdlEventLoop::redrawIfNeeded() {
     const bool repaint = window_.takeRepaintRequest();
     const uint64_t changes = stage_.changes().count();
     if (!mustRedraw_ && !repaint && changes == drawnChanges_) return;
-    renderer_.draw(tooltip_);
+    renderer_.draw(tooltip_, wholeWindow_ || repaint);
     drawnChanges_ = changes;
     mustRedraw_ = false;
+    wholeWindow_ = false;
 }
 
 void SdlEventLoop::handle(const SDL_Event& event) {
@@ -87,6 +93,7 @@ void SdlEventLoop::handle(const SDL_Event& event) {
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                 case SDL_WINDOWEVENT_RESTORED:
                     mustRedraw_ = true;
+                    wholeWindow_ = true;
                     break;
                 default:
                     break;

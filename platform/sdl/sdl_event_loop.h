@@ -19,7 +19,7 @@ public:
     SdlEventLoop(EventSink& sink, const Stage& stage, SdlWindow& window, StageRenderer& renderer,
                  const Clock& clock);
 
-    // Draws the stage at once if the window is shown (the first frame).
+    // Draws the stage at once if the window is shown (the first frame), then loads the pointers.
     void drawNow();
     // Runs until the show has ended.
     void run();
@@ -41,4 +41,6 @@ private:
     TooltipTracker tooltip_;
     uint64_t drawnChanges_ = 0;
     bool mustRedraw_ = true;
+    // The next frame draws the whole window, not only what changed on the stage.
+    bool wholeWindow_ = true;
 };

@@ -24,8 +24,6 @@ SdlWindow::SdlWindow(PixelSize client) {
         SDL_SetWindowSize(window_, static_cast<int>(std::lround(client.width * desktop_.scale)),
                           static_cast<int>(std::lround(client.height * desktop_.scale)));
     }
-    busyCursor_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_WAIT);
-    arrowCursor_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
     setIcon();
 }
 
@@ -137,7 +135,17 @@ bool SdlWindow::visible() const { return (SDL_GetWindowFlags(window_) & SDL_WIND
 
 void SdlWindow::setTitle(const std::string& title) { SDL_SetWindowTitle(window_, title.c_str()); }
 
-void SdlWindow::setBusyPointer(bool busy) { SDL_SetCursor(busy ? busyCursor_ : arrowCursor_); }
+void SdlWindow::setBusyPointer(bool busy) {
+    busy_ = busy;
+    if (busyCursor_) SDL_SetCursor(busy ? busyCursor_ : arrowCursor_);
+}
+
+void SdlWindow::loadPointers() {
+    if (busyCursor_) return;
+    busyCursor_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_WAIT);
+    arrowCursor_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+    setBusyPointer(busy_);
+}
 
 bool SdlWindow::takeRepaintRequest() {
     const bool requested = repaintRequested_;

@@ -32,7 +32,11 @@ public:
     void setVisible(bool visible) override;
     bool visible() const override;
     void setTitle(const std::string& title) override;
+    // Shows the busy pointer or the arrow; before loadPointers() it only notes which.
     void setBusyPointer(bool busy) override;
+    // Looks the pointers up in the desktop's cursor theme, which reads theme files, and shows the
+    // one asked for. Called once the first frame is on screen, so that it does not wait for this.
+    void loadPointers();
     PrimaryScreen primaryScreen() const override { return {desktop_.primary, desktop_.scale}; }
     void repaint() override { repaintRequested_ = true; }
 
@@ -58,6 +62,7 @@ private:
     DesktopInfo desktop_;
     SDL_Cursor* busyCursor_ = nullptr;
     SDL_Cursor* arrowCursor_ = nullptr;
+    bool busy_ = false;
     bool repaintRequested_ = false;
     // The last frame reported for the decorated window.
     mutable Frame lastFrame_;

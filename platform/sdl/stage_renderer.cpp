@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <stdexcept>
 
 #include "caption_painter.h"
@@ -12,6 +14,7 @@
 #include "platform/units.h"
 #include "sdl_window.h"
 #include "stage/picture_box.h"
+#include "stage/pictures_due.h"
 #include "stage/stage.h"
 #include "tooltip_tracker.h"
 #include "ttf_text_measurer.h"
@@ -39,9 +42,9 @@ SDL_Color sdlColor(Rgb rgb) {
 
 }  // namespace
 
-StageRenderer::StageRenderer(const SdlWindow& window, const Stage& stage, const TtfFonts& fonts,
-                             std::ostream& errors)
-    : window_(window), stage_(stage), fonts_(fonts) {
+StageRenderer::StageRenderer(const SdlWindow& window, const Stage& stage, PicturesDue& due,
+                             const TtfFonts& fonts, std::ostream& errors)
+    : window_(window), stage_(stage), due_(due), fonts_(fonts) {
     // Without this hint SDL backs the software renderer with OpenGL on X11: slower to start and
     // far heavier in memory.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -49,8 +52,17 @@ StageRenderer::StageRenderer(const SdlWindow& window, const Stage& stage, const 
     if (!renderer_) {
         throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
     }
-    pictures_ =
-        std::make_unique<PictureStore>(stage, SDL_GetWindowPixelFormat(window.handle()), errors);
+    // A picture decoded ahead wakes the event loop, which then makes its texture
+    // (keepPicturesDue), so that the tick that shows it only copies it.
+    const Uint32 decodedEvent = SDL_RegisterEvents(1);
+    pictures_ = std::make_unique<PictureStore>(SDL_GetWindowPixelFormat(window.handle()), errors,
+                                               [decodedEvent] {
+                                                   if (decodedEvent == static_cast<Uint32>(-1))
+                                                       return;
+                                                   SDL_Event event{};
+                                                   event.type = decodedEvent;
+                                                   SDL_PushEvent(&event);
+                                               });
     captions_ = std::make_unique<CaptionPainter>(fonts);
 }
 
@@ -64,7 +76,17 @@ StageRenderer::~StageRenderer() {
     SDL_DestroyRenderer(renderer_);
 }
 
-void StageRenderer::decodeRestInBackground() { pictures_->decodeRestInBackground(); }
+void StageRenderer::decodeAheadInBackground() { pictures_->decodeAheadInBackground(); }
+
+void StageRenderer::keepPicturesDue() {
+    std::vector<const Picture*> keep = due_.picturesDueSoon();
+    for (const StageElement* element : stage_.drawingOrder()) {
+        const auto* box = dynamic_cast<const PictureBox*>(element);
+        if (box && box->visible() && box->picture()) keep.push_back(box->picture());
+    }
+    pictures_->keepOnly(keep);
+    pictures_->makeTextures(renderer_);
+}
 
 int StageRenderer::pixels(double twips) const {
     return static_cast<int>(std::lround(twips / kTwipsPerPixel * scale_));
@@ -75,7 +97,9 @@ void StageRenderer::setColor(Rgb color) {
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
 }
 
-void StageRenderer::draw(const TooltipTracker& tooltip) {
+void StageRenderer::markDirty(const SDL_Rect& area) { damage_.markDirty(area); }
+
+void StageRenderer::draw(const TooltipTracker& tooltip, bool wholeWindow) {
     int windowWidth = 0, windowHeight = 0, drawableWidth = 0, drawableHeight = 0;
     SDL_GetWindowSize(window_.handle(), &windowWidth, &windowHeight);
     SDL_GetRendererOutputSize(renderer_, &drawableWidth, &drawableHeight);
@@ -86,8 +110,18 @@ void StageRenderer::draw(const TooltipTracker& tooltip) {
     // as a 96-dpi picture gets; other scales are smoothed.
     wholeScale_ = scale_ == std::floor(scale_);
 
+    if (wholeWindow) damage_.markAll();
+    const std::string backdrop = std::to_string(stage_.backColor()) + " " + std::to_string(scale_);
+    const auto region = damage_.region(looks(tooltip), backdrop, drawableWidth, drawableHeight);
+    if (!region) return;
+    const bool whole = region->w == drawableWidth && region->h == drawableHeight;
     setColor(stage_.backColor());
-    SDL_RenderClear(renderer_);
+    if (whole) {
+        SDL_RenderClear(renderer_);
+    } else {
+        SDL_RenderSetClipRect(renderer_, &*region);
+        SDL_RenderFillRect(renderer_, &*region);
+    }
     const auto& order = stage_.drawingOrder();
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
         const StageElement* element = *it;
@@ -102,45 +136,105 @@ void StageRenderer::draw(const TooltipTracker& tooltip) {
     }
     captions_->draw(renderer_, stage_.captionBand, scale_);
     if (tooltip.shown()) drawTooltip(tooltip);
-    SDL_RenderPresent(renderer_);
+    if (whole) {
+        SDL_RenderPresent(renderer_);
+        return;
+    }
+    // The software renderer draws into the window's surface: only the region goes to the screen.
+    SDL_RenderFlush(renderer_);
+    SDL_UpdateWindowSurfaceRects(window_.handle(), &*region, 1);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+// Everything the frame shows above the background, for the damage tracker: each visible element
+// and the tooltip, with where each draws and what it shows.
+std::vector<DamageTracker::Look> StageRenderer::looks(const TooltipTracker& tooltip) {
+    std::vector<DamageTracker::Look> looks;
+    for (const StageElement* element : stage_.drawingOrder()) {
+        if (!element->visible()) continue;
+        SDL_Rect area{0, 0, 0, 0};
+        std::string content;
+        if (const auto* box = dynamic_cast<const PictureBox*>(element)) {
+            SDL_Rect source;
+            if (!pictureRects(*box, source, area)) continue;
+            content = std::to_string(reinterpret_cast<std::uintptr_t>(box->picture())) +
+                      (box->stretch() ? " stretched" : "");
+        } else if (const auto* label = dynamic_cast<const Label*>(element)) {
+            SDL_Rect text;
+            labelRects(*label, area, text);
+            if (!SDL_RectEmpty(&text)) SDL_UnionRect(&area, &text, &area);
+            const FontSpec& font = label->font();
+            content = label->caption() + "\n" + std::to_string(label->foreColor()) + " " +
+                      std::to_string(label->backColor()) + " " + font.face + " " +
+                      std::to_string(font.points) + (font.bold ? " bold" : "") +
+                      (font.italic ? " italic" : "");
+        } else if (const auto* line = dynamic_cast<const Line*>(element)) {
+            const int x1 = pixels(line->x1), y1 = pixels(line->y1);
+            const int x2 = pixels(line->x2), y2 = pixels(line->y2);
+            area = {std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1) + 1,
+                    std::abs(y2 - y1) + 1};
+            content = std::to_string(line->color);
+        }
+        looks.push_back({element, area, content});
+    }
+    const SDL_Rect band = captions_->area(renderer_, stage_.captionBand, scale_);
+    if (!SDL_RectEmpty(&band))
+        looks.push_back({&stage_.captionBand, band, stage_.captionBand.text()});
+    if (tooltip.shown()) {
+        SDL_Rect box, text;
+        if (tooltipRects(tooltip, box, text)) looks.push_back({&tooltipText_, box, tooltip.text()});
+    }
+    return looks;
 }
 
 // Stretch on: the picture fills the element. Stretch off: the picture at its own size from the
 // element's top-left corner, cut at the element's edges.
 void StageRenderer::drawPicture(const PictureBox& box) {
-    const Picture* picture = box.picture();
-    if (!picture) return;
-    SDL_Texture* texture = pictures_->texture(renderer_, *picture);
+    SDL_Rect source, target;
+    if (!pictureRects(box, source, target)) return;
+    SDL_Texture* texture = pictures_->texture(renderer_, *box.picture());
     if (!texture) return;
     SDL_SetTextureScaleMode(texture, wholeScale_ ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-    SDL_Rect target{pixels(box.left()), pixels(box.top()), pixels(box.width()),
-                    pixels(box.height())};
-    if (box.stretch()) {
-        SDL_RenderCopy(renderer_, texture, nullptr, &target);
-        return;
-    }
+    SDL_RenderCopy(renderer_, texture, box.stretch() ? nullptr : &source, &target);
+}
+
+// The part of the picture shown (unless stretched) and where it goes; false if nothing shows.
+bool StageRenderer::pictureRects(const PictureBox& box, SDL_Rect& source, SDL_Rect& target) const {
+    const Picture* picture = box.picture();
+    if (!picture) return false;
+    target = {pixels(box.left()), pixels(box.top()), pixels(box.width()), pixels(box.height())};
+    if (box.stretch()) return true;
     const int shownWidth = std::min(picture->pixelWidth, logicalPixels(box.width()));
     const int shownHeight = std::min(picture->pixelHeight, logicalPixels(box.height()));
-    if (shownWidth <= 0 || shownHeight <= 0) return;
-    const SDL_Rect source{0, 0, shownWidth, shownHeight};
+    if (shownWidth <= 0 || shownHeight <= 0) return false;
+    source = {0, 0, shownWidth, shownHeight};
     target.w = pixels(shownWidth * kTwipsPerPixel);
     target.h = pixels(shownHeight * kTwipsPerPixel);
-    SDL_RenderCopy(renderer_, texture, &source, &target);
+    return true;
 }
 
 void StageRenderer::drawLabel(const Label& label) {
-    const SDL_Rect area{pixels(label.left()), pixels(label.top()), pixels(label.width()),
-                        pixels(label.height())};
+    SDL_Rect area, target;
+    const TextImage* text = labelRects(label, area, target);
     setColor(label.backColor());
     SDL_RenderFillRect(renderer_, &area);
+    if (text) SDL_RenderCopy(renderer_, text->texture, nullptr, &target);
+}
+
+// The label's painted area and where its text goes; the text, or nullptr if there is none.
+const StageRenderer::TextImage* StageRenderer::labelRects(const Label& label, SDL_Rect& area,
+                                                          SDL_Rect& target) {
+    area = {pixels(label.left()), pixels(label.top()), pixels(label.width()),
+            pixels(label.height())};
+    target = {0, 0, 0, 0};
     const TextImage* text =
         textImage(labelTexts_[&label], label.caption(), label.font(), label.foreColor());
-    if (!text) return;
+    if (!text) return nullptr;
     int x = area.x;
     if (label.alignment() == Alignment::Right) x = area.x + area.w - text->width;
     if (label.alignment() == Alignment::Center) x = area.x + (area.w - text->width) / 2;
-    const SDL_Rect target{x, area.y, text->width, text->height};
-    SDL_RenderCopy(renderer_, text->texture, nullptr, &target);
+    target = {x, area.y, text->width, text->height};
+    return text;
 }
 
 void StageRenderer::drawLine(const Line& line) {
@@ -150,23 +244,30 @@ void StageRenderer::drawLine(const Line& line) {
 }
 
 void StageRenderer::drawTooltip(const TooltipTracker& tooltip) {
+    SDL_Rect box, target;
+    if (!tooltipRects(tooltip, box, target)) return;
+    setColor(kTooltipBack);
+    SDL_RenderFillRect(renderer_, &box);
+    setColor(kTooltipEdge);
+    SDL_RenderDrawRect(renderer_, &box);
+    SDL_RenderCopy(renderer_, tooltipText_.texture, nullptr, &target);
+}
+
+// The tooltip's box and where its text goes; false if it has no text.
+bool StageRenderer::tooltipRects(const TooltipTracker& tooltip, SDL_Rect& box, SDL_Rect& target) {
     const TextImage* text = textImage(tooltipText_, tooltip.text(), kTooltipFont, kTooltipText);
-    if (!text) return;
+    if (!text) return false;
     int drawableWidth = 0, drawableHeight = 0;
     SDL_GetRendererOutputSize(renderer_, &drawableWidth, &drawableHeight);
     const int padding = static_cast<int>(std::lround(kTooltipPadding * scale_));
-    SDL_Rect box{0, 0, text->width + 2 * padding, text->height + 2 * padding};
+    box = {0, 0, text->width + 2 * padding, text->height + 2 * padding};
     box.x = std::clamp(pixels(tooltip.pointerX() * kTwipsPerPixel), 0,
                        std::max(0, drawableWidth - box.w));
     box.y = pixels((tooltip.pointerY() + kTooltipBelowPointer) * kTwipsPerPixel);
     // Above the pointer where there is no room below it.
     if (box.y + box.h > drawableHeight) box.y = pixels(tooltip.pointerY() * kTwipsPerPixel) - box.h;
-    setColor(kTooltipBack);
-    SDL_RenderFillRect(renderer_, &box);
-    setColor(kTooltipEdge);
-    SDL_RenderDrawRect(renderer_, &box);
-    const SDL_Rect target{box.x + padding, box.y + padding, text->width, text->height};
-    SDL_RenderCopy(renderer_, text->texture, nullptr, &target);
+    target = {box.x + padding, box.y + padding, text->width, text->height};
+    return true;
 }
 
 const StageRenderer::TextImage* StageRenderer::textImage(TextImage& cache, const std::string& text,

@@ -3,7 +3,9 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <vector>
 
+#include "damage_tracker.h"
 #include "platform/text_measurer.h"
 #include "stage/label.h"
 
@@ -11,6 +13,7 @@ class CaptionPainter;
 class Line;
 class PictureBox;
 class PictureStore;
+class PicturesDue;
 class SdlWindow;
 class Stage;
 class TooltipTracker;
@@ -25,17 +28,25 @@ struct SDL_Texture;
 // text is rendered at the scaled size, so it stays sharp, and pictures are stretched.
 class StageRenderer {
 public:
-    // Throws if SDL cannot make a renderer for the window.
-    StageRenderer(const SdlWindow& window, const Stage& stage, const TtfFonts& fonts,
-                  std::ostream& errors);
+    // Throws if SDL cannot make a renderer for the window. `due` tells which pictures to keep
+    // decoded besides those on screen.
+    StageRenderer(const SdlWindow& window, const Stage& stage, PicturesDue& due,
+                  const TtfFonts& fonts, std::ostream& errors);
     ~StageRenderer();
     StageRenderer(const StageRenderer&) = delete;
     StageRenderer& operator=(const StageRenderer&) = delete;
 
-    // Draws everything and presents it.
-    void draw(const TooltipTracker& tooltip);
-    // Starts decoding the pictures that the first frames did not need.
-    void decodeRestInBackground();
+    // Draws what changed since the last frame and presents that region; the whole window when
+    // `wholeWindow` (shown, exposed, resized) or when the drawable's size or scale changed.
+    void draw(const TooltipTracker& tooltip, bool wholeWindow);
+    // The next frame draws this area (drawable pixels) afresh, whatever else changed: for an
+    // overlay drawn above the stage that changes by itself (mark its old and its new area).
+    void markDirty(const SDL_Rect& area);
+    // Starts decoding the pictures that are due soon on a worker thread.
+    void decodeAheadInBackground();
+    // Keeps the pictures on screen and those due soon decoded, and frees every other; makes the
+    // textures of those the worker has decoded.
+    void keepPicturesDue();
 
 private:
     // A rendered run of text, kept until its text, colour or font changes.
@@ -50,22 +61,28 @@ private:
 
     int pixels(double twips) const;
     void setColor(Rgb color);
+    std::vector<DamageTracker::Look> looks(const TooltipTracker& tooltip);
     void drawPicture(const PictureBox& box);
+    bool pictureRects(const PictureBox& box, SDL_Rect& source, SDL_Rect& target) const;
     void drawLabel(const Label& label);
+    const TextImage* labelRects(const Label& label, SDL_Rect& area, SDL_Rect& target);
     void drawLine(const Line& line);
     void drawTooltip(const TooltipTracker& tooltip);
+    bool tooltipRects(const TooltipTracker& tooltip, SDL_Rect& box, SDL_Rect& target);
     // The text rendered in the font at the current scale; nullptr for empty text.
     const TextImage* textImage(TextImage& cache, const std::string& text, const FontSpec& font,
                                Rgb color);
 
     const SdlWindow& window_;
     const Stage& stage_;
+    PicturesDue& due_;
     const TtfFonts& fonts_;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<PictureStore> pictures_;
     std::unique_ptr<CaptionPainter> captions_;
     std::map<const Label*, TextImage> labelTexts_;
     TextImage tooltipText_;
+    DamageTracker damage_;
     // Drawable pixels per logical pixel.
     double scale_ = 1;
     // At a whole scale pictures are stretched pixel by pixel, otherwise smoothed.

@@ -8,6 +8,9 @@
 
 namespace {
 
+// Text shaped once in each font opened ahead: its letters and digits are then loaded.
+const char* const kSampleText = "ABCDEFGHIJKLMNOPQRSTUVWXYZ abcdefghijklmnopqrstuvwxyz 0123456789";
+
 const char* fontFile(const FontSpec& font) {
     if (font.face == "Times New Roman") return "LiberationSerif-BoldItalic.ttf";
     return font.bold ? "LiberationSans-Bold.ttf" : "LiberationSans-Regular.ttf";
@@ -20,11 +23,34 @@ TtfFonts::TtfFonts() {
 }
 
 TtfFonts::~TtfFonts() {
+    waitForBackground();
     for (auto& entry : fonts_) TTF_CloseFont(entry.second);
     TTF_Quit();
 }
 
+void TtfFonts::openInBackground(std::vector<FontSpec> fonts) {
+    waitForBackground();
+    opening_ = std::thread([this, fonts = std::move(fonts)] {
+        // Shaping the first text in a font builds its shaping plan and loads glyphs, which takes
+        // longer than opening it.
+        try {
+            for (const FontSpec& font : fonts) openNow(font, kSampleText);
+        } catch (const std::exception&) {
+            // The same failure comes again, and is reported, when the font is next asked for.
+        }
+    });
+}
+
+void TtfFonts::waitForBackground() const {
+    if (opening_.joinable()) opening_.join();
+}
+
 TTF_Font* TtfFonts::open(const FontSpec& font) const {
+    waitForBackground();
+    return openNow(font);
+}
+
+TTF_Font* TtfFonts::openNow(const FontSpec& font, const char* sample) const {
     const char* file = fontFile(font);
     const int px = fontPixelSize(font);
     auto key = std::make_pair(file, px);
@@ -36,6 +62,8 @@ TTF_Font* TtfFonts::open(const FontSpec& font) const {
         TTF_OpenFontRW(SDL_RWFromConstMem(asset->data, static_cast<int>(asset->size)), 1, px);
     if (!opened) throw std::runtime_error(std::string("TTF_OpenFont: ") + TTF_GetError());
     fonts_[key] = opened;
+    int w = 0, h = 0;
+    if (sample) TTF_SizeUTF8(opened, sample, &w, &h);
     return opened;
 }
 

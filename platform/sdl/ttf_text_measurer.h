@@ -1,6 +1,8 @@
 #pragma once
 #include <map>
+#include <thread>
 #include <utility>
+#include <vector>
 
 #include "platform/text_measurer.h"
 
@@ -15,10 +17,18 @@ public:
     TtfFonts(const TtfFonts&) = delete;
     TtfFonts& operator=(const TtfFonts&) = delete;
 
+    // Opens these fonts and shapes some text in each on a worker thread, so that the first
+    // measuring finds them ready; the next call of any other method waits for it.
+    void openInBackground(std::vector<FontSpec> fonts);
     PixelSize measure(const FontSpec& font, const std::string& text) const override;
     // The opened font for a label's font; throws if it cannot be opened.
     TTF_Font* open(const FontSpec& font) const;
 
 private:
+    void waitForBackground() const;
+    // Opens the font if it is not open yet; with a sample text, shapes it once.
+    TTF_Font* openNow(const FontSpec& font, const char* sample = nullptr) const;
+
     mutable std::map<std::pair<const char*, int>, TTF_Font*> fonts_;
+    mutable std::thread opening_;
 };
