@@ -25,12 +25,10 @@ bool contains(const SDL_Rect& outer, const SDL_Rect& inner) {
 
 }  // namespace
 
-void DamageTracker::markDirty(const SDL_Rect& area) { addArea(dirty_, area); }
-
 std::optional<SDL_Rect> DamageTracker::region(std::vector<Look> looks, const std::string& backdrop,
                                               int width, int height) {
     const SDL_Rect window{0, 0, width, height};
-    SDL_Rect region = dirty_;
+    SDL_Rect region{0, 0, 0, 0};
     if (all_ || backdrop != backdrop_ || width != width_ || height != height_) {
         region = window;
     } else {
@@ -60,7 +58,6 @@ std::optional<SDL_Rect> DamageTracker::region(std::vector<Look> looks, const std
     }
     previous_ = std::move(looks);
     backdrop_ = backdrop;
-    dirty_ = {0, 0, 0, 0};
     all_ = false;
     width_ = width;
     height_ = height;

@@ -19,9 +19,6 @@ public:
         std::string content;
     };
 
-    // The next frame draws this area afresh; for overlays that draw above the stage and change
-    // by themselves.
-    void markDirty(const SDL_Rect& area);
     // The next frame draws the whole window (shown, exposed, resized).
     void markAll() { all_ = true; }
     // The region the frame must draw, given what it shows on a backdrop (the background colour
@@ -33,7 +30,6 @@ public:
 private:
     std::vector<Look> previous_;
     std::string backdrop_;
-    SDL_Rect dirty_{0, 0, 0, 0};
     bool all_ = true;
     int width_ = 0;
     int height_ = 0;

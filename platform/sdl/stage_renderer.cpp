@@ -97,8 +97,6 @@ void StageRenderer::setColor(Rgb color) {
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
 }
 
-void StageRenderer::markDirty(const SDL_Rect& area) { damage_.markDirty(area); }
-
 void StageRenderer::draw(const TooltipTracker& tooltip, bool wholeWindow) {
     int windowWidth = 0, windowHeight = 0, drawableWidth = 0, drawableHeight = 0;
     SDL_GetWindowSize(window_.handle(), &windowWidth, &windowHeight);
@@ -146,8 +144,8 @@ void StageRenderer::draw(const TooltipTracker& tooltip, bool wholeWindow) {
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
-// Everything the frame shows above the background, for the damage tracker: each visible element
-// and the tooltip, with where each draws and what it shows.
+// Everything the frame shows above the background, for the damage tracker: each visible element,
+// the caption band and the tooltip, with where each draws and what it shows.
 std::vector<DamageTracker::Look> StageRenderer::looks(const TooltipTracker& tooltip) {
     std::vector<DamageTracker::Look> looks;
     for (const StageElement* element : stage_.drawingOrder()) {

@@ -39,9 +39,6 @@ public:
     // Draws what changed since the last frame and presents that region; the whole window when
     // `wholeWindow` (shown, exposed, resized) or when the drawable's size or scale changed.
     void draw(const TooltipTracker& tooltip, bool wholeWindow);
-    // The next frame draws this area (drawable pixels) afresh, whatever else changed: for an
-    // overlay drawn above the stage that changes by itself (mark its old and its new area).
-    void markDirty(const SDL_Rect& area);
     // Starts decoding the pictures that are due soon on a worker thread.
     void decodeAheadInBackground();
     // Keeps the pictures on screen and those due soon decoded, and frees every other; makes the
