@@ -19,25 +19,9 @@ pictures=$3
 pid=""
 e2e_work_folder
 
-# Waits until a command succeeds, or fails the test with the message.
-poll() {
-  local seconds=$1 message=$2
-  shift 2
-  e2e_poll "$seconds" "$@" && return 0
-  [[ -n "$pid" ]] && ! kill -0 "$pid" 2>/dev/null && message+=" (the program had ended)"
-  e2e_fail "$message"
-}
-
 wait_geometry() {
   e2e_wait_geometry "$window" "$1" 30 || e2e_fail "$2"
 }
-
-# "LEFT RIGHT TOP BOTTOM" of the frame a window manager put around a window; empty if none did.
-frame_extents() {
-  xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= \([0-9, ]*\)$/\1/p' | tr -d ','
-}
-
-framed() { [[ "$(frame_extents "$window")" =~ ^[0-9\ ]*[1-9] ]]; }
 
 # The start prompt's blue text is drawn around a point of the screen, at a scale.
 wait_prompt() {
@@ -81,12 +65,10 @@ done
 case "$mode" in
 window_manager)
   e2e_start_xvfb 1366x768
-  openbox --sm-disable >/dev/null 2>&1 &
-  e2e_at_exit "kill $! 2>/dev/null"
-  poll 30 "openbox did not start" eval 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
+  e2e_start_openbox
   start_program
-  poll 30 "the splash got no frame" framed
-  read -r fl fr ft fb < <(frame_extents "$window")
+  e2e_expect 30 "the splash got no frame" e2e_framed "$window"
+  read -r fl fr ft fb < <(e2e_frame_extents "$window")
   ((ft > fb)) || e2e_fail "the splash has no title bar: frame $fl $fr $ft $fb"
   read -r x y w h < <(e2e_client_geometry "$window")
   outer="$((x - fl)) $((y - ft)) $((w + fl + fr)) $((h + ft + fb))"
@@ -97,16 +79,16 @@ window_manager)
   e2e_screenshot "$work/splash.png"
 
   wait_geometry "0 0 1366 768" "full screen never came"
-  ! framed || e2e_fail "frame in full screen: $(frame_extents "$window")"
+  ! e2e_framed "$window" || e2e_fail "frame in full screen: $(e2e_frame_extents "$window")"
   wait_prompt 683 492 1
   e2e_screenshot "$work/start_screen.png"
   e2e_click root 683 492
   # The framed splash was 678 px = 10170 twips high: every slide picture at Top 72 px.
-  poll 30 "slide 0's picture is not at (221, 72)" diagram_at 221 72 1
+  e2e_expect 30 "slide 0's picture is not at (221, 72)" diagram_at 221 72 1
   e2e_screenshot "$work/slide_0.png"
 
   # On to the closing slide, which gives the window its frame back.
-  until framed; do
+  until e2e_framed "$window"; do
     kill -0 "$pid" 2>/dev/null || e2e_fail "the program ended before the closing slide"
     xdotool key Right
     sleep 0.2
@@ -128,7 +110,7 @@ two_screens)
   wait_prompt $((1024 + 683)) $((132 + 492)) 1
   e2e_screenshot "$work/start_screen.png"
   e2e_click root $((1024 + 683)) $((132 + 492))
-  poll 30 "slide 0's picture is not on the primary monitor" diagram_at $((1024 + 221)) 132 1
+  e2e_expect 30 "slide 0's picture is not on the primary monitor" diagram_at $((1024 + 221)) 132 1
   end_program
   ;;
 
@@ -155,7 +137,7 @@ scale_2)
   awk "BEGIN { exit !($difference < 0.02) }" ||
     e2e_fail "the start screen at scale 2 differs from scale 1 scaled up: $difference"
   e2e_click root 1366 984
-  poll 30 "slide 0's picture is not drawn at twice its size" diagram_at 442 0 2
+  e2e_expect 30 "slide 0's picture is not drawn at twice its size" diagram_at 442 0 2
   e2e_screenshot "$work/slide_0_scale_2.png"
   end_program
   ;;

@@ -137,6 +137,32 @@ e2e_poll() {
   done
 }
 
+# Waits until a command succeeds, or fails the test with the message (saying so when the
+# program started last, whose process id is in $pid, had ended meanwhile).
+e2e_expect() {
+  local seconds=$1 message=$2
+  shift 2
+  e2e_poll "$seconds" "$@" && return 0
+  [[ -n "${pid:-}" ]] && ! kill -0 "$pid" 2>/dev/null && message+=" (the program had ended)"
+  e2e_fail "$message"
+}
+
+# Starts the openbox window manager on the X server and waits until it manages the desktop.
+e2e_start_openbox() {
+  openbox --sm-disable >/dev/null 2>&1 &
+  e2e_at_exit "kill $! 2>/dev/null"
+  e2e_expect 30 "openbox did not start" \
+    eval 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
+}
+
+# "LEFT RIGHT TOP BOTTOM" of the frame a window manager put around a window; empty if none did.
+e2e_frame_extents() {
+  xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= \([0-9, ]*\)$/\1/p' | tr -d ','
+}
+
+# True when a window manager has put a frame around the window.
+e2e_framed() { [[ "$(e2e_frame_extents "$1")" =~ ^[0-9\ ]*[1-9] ]]; }
+
 e2e_window_named() {
   local id
   for id in $(xdotool search --onlyvisible --name "" 2>/dev/null); do

@@ -21,22 +21,6 @@ pictures=$3
 pid=""
 e2e_work_folder
 
-# Waits until a command succeeds, or fails the test with the message.
-poll() {
-  local seconds=$1 message=$2
-  shift 2
-  e2e_poll "$seconds" "$@" && return 0
-  [[ -n "$pid" ]] && ! kill -0 "$pid" 2>/dev/null && message+=" (the program had ended)"
-  e2e_fail "$message"
-}
-
-# "LEFT RIGHT TOP BOTTOM" of the frame the window manager put around a window; empty if none.
-frame_extents() {
-  xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= \([0-9, ]*\)$/\1/p' | tr -d ','
-}
-
-framed() { [[ "$(frame_extents "$window")" =~ ^[0-9\ ]*[1-9] ]]; }
-
 # The picture FILE is drawn at its own size with its top-left corner at X Y of the screen, pixel
 # for pixel: the JPEG decoder built into the program (stb_image) and ImageMagick's (libjpeg-turbo)
 # round a few pixels differently, by up to 3 of 255 levels, so each pixel may differ by 2 %.
@@ -84,12 +68,6 @@ start_wine() {
   e2e_at_exit 'wineserver -k 2>/dev/null'
 }
 
-start_openbox() {
-  openbox --sm-disable >/dev/null 2>&1 &
-  e2e_at_exit "kill $! 2>/dev/null"
-  poll 30 "openbox did not start" eval 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
-}
-
 # Starts the program in FOLDER and waits for its splash window.
 start_program() {
   local folder=$1
@@ -107,7 +85,7 @@ outer_height=$((3 + 19 + 657 + 3))
 splash="$(((1366 - 793) / 2 + 3)) $(((768 - outer_height) / 2 + 19 + 3)) $((793 - 6)) 657"
 
 e2e_start_xvfb 1366x768
-start_openbox
+e2e_start_openbox
 start_wine
 
 case "$mode" in
@@ -120,32 +98,32 @@ steps)
   done
   started=$(e2e_now_ms)
   start_program "$work/show"
-  poll 30 "the splash got no frame" framed
+  e2e_expect 30 "the splash got no frame" e2e_framed "$window"
   icon_shown || e2e_fail "the window's icon is not the program's"
-  read -r fl fr ft fb < <(frame_extents "$window")
+  read -r fl fr ft fb < <(e2e_frame_extents "$window")
   ((ft > fb)) || e2e_fail "the splash has no title bar: frame $fl $fr $ft $fb"
   e2e_wait_geometry "$window" "$splash" 30 ||
     e2e_fail "the splash is not 11900 twips wide outside, 657 px high inside and centred"
   read -r x y _ _ < <(e2e_client_geometry "$window")
-  poll 30 "the splash does not show its title picture" \
+  e2e_expect 30 "the splash does not show its title picture" \
     picture_at "$pictures/title_heading.jpg" $((x + 96)) $((y + 104))
   e2e_screenshot "$work/splash.png"
 
   e2e_wait_geometry "$window" "0 0 1366 768" 30 || e2e_fail "full screen never came"
   seconds=$((($(e2e_now_ms) - started) / 1000))
   ((seconds >= 5)) || e2e_fail "full screen after $seconds s, before the splash's 5.5 s"
-  ! framed || e2e_fail "frame in full screen: $(frame_extents "$window")"
+  ! e2e_framed "$window" || e2e_fail "frame in full screen: $(e2e_frame_extents "$window")"
   e2e_wait_pixels root 623 480 120 24 'b>0.6&&r<0.3&&g<0.3' 100 ||
     e2e_fail "no \"Click to Start\" prompt"
   e2e_screenshot "$work/start_screen.png"
   e2e_click root 683 492
   # The framed splash was taller than 10000 twips: every slide picture at Top 72 px.
-  poll 30 "slide 0's picture is not at (221, 72)" diagram_at 221 72
+  e2e_expect 30 "slide 0's picture is not at (221, 72)" diagram_at 221 72
   e2e_screenshot "$work/slide_0.png"
 
   # Right acts once slide 0's buttons are back and the window has the keyboard focus, which the
   # click gives it through the window manager: it is pressed until slide 1 is drawn.
-  poll 30 "Right did not bring slide 1's picture at (275, 72)" next_slide_drawn
+  e2e_expect 30 "Right did not bring slide 1's picture at (275, 72)" next_slide_drawn
   e2e_screenshot "$work/slide_1.png"
   xdotool key Escape
   e2e_wait_exit "$pid" 10
@@ -173,7 +151,7 @@ whole)
   e2e_wait_geometry "$window" "$splash" 240 || e2e_fail "no closing window where the splash was"
   read -r x y _ _ <<<"$splash"
   # At Top 1080 twips, as every slide picture: the framed splash was taller than 10000 twips.
-  poll 30 "the closing window does not show the thank-you picture" \
+  e2e_expect 30 "the closing window does not show the thank-you picture" \
     picture_at "$pictures/thank_you.jpg" $((x + 88)) $((y + 72))
   e2e_screenshot "$work/closing.png"
   e2e_wait_exit "$pid" 60
