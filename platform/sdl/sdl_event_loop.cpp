@@ -32,13 +32,19 @@ void SdlEventLoop::drawNow() {
 void SdlEventLoop::run() {
     while (!sink_.ended()) {
         const auto due = sink_.nextTimerDue();
-        if (due && *due <= clock_.nowMs()) sink_.runDueTimers();
+        if (due && *due <= clock_.nowMs()) {
+            sink_.runDueTimers();
+            picturesDueMayChange_ = true;
+        }
         if (sink_.ended()) break;
         if (tooltip_.update(clock_.nowMs())) mustRedraw_ = true;
         redrawIfNeeded();
         // After every tick, not only after a redraw: a tick that changes nothing on screen can
         // still bring the next cue frame within reach.
-        renderer_.keepPicturesDue();
+        if (picturesDueMayChange_) {
+            renderer_.keepPicturesDue();
+            picturesDueMayChange_ = false;
+        }
 
         SDL_Event event;
         if (!SDL_WaitEventTimeout(&event, waitLimitMs())) continue;
@@ -76,6 +82,7 @@ void SdlEventLoop::redrawIfNeeded() {
 }
 
 void SdlEventLoop::handle(const SDL_Event& event) {
+    if (event.type != SDL_MOUSEMOTION) picturesDueMayChange_ = true;
     switch (event.type) {
         case SDL_QUIT:
             sink_.close();

@@ -43,4 +43,7 @@ private:
     bool mustRedraw_ = true;
     // The next frame draws the whole window, not only what changed on the stage.
     bool wholeWindow_ = true;
+    // What the picture store keeps follows the show's state, which only timers and input other
+    // than pointer motion change: a burst of pointer motion does not ask the store again.
+    bool picturesDueMayChange_ = true;
 };
