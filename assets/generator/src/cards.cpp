@@ -21,7 +21,7 @@ void drawDarkGround(cairo_t* cr, const Rect& area, double markX, double markBott
     cairo_save(cr);
     cairo_rectangle(cr, area.x, area.y, area.w, area.h);
     cairo_clip(cr);
-    drawLogoMark(cr, markX, markBottom, markSize, mix(kNavy, kWhite, 0.05));
+    drawLogoMark(cr, markX, markBottom, markSize, mix(kNavy, kWhite, 0.05), kNavyDeep);
     cairo_restore(cr);
 }
 

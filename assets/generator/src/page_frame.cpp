@@ -6,7 +6,7 @@ using namespace palette;
 
 void drawBadge(cairo_t* cr, double x, double y, double size) {
     fillRounded(cr, {x, y, size, size}, size * 0.22, kWhite);
-    drawLogoMark(cr, x + size / 2, y + size * 0.80, size * 0.62, kRed);
+    drawLogoMark(cr, x + size / 2, y + size * 0.86, size * 0.64, kRed, kWhite);
 }
 
 Rect drawReportPage(cairo_t* cr, int width, int height, const PageHeading& heading) {

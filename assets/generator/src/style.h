@@ -84,6 +84,7 @@ void drawArrowHead(cairo_t* cr, double tipX, double tipY, double angle, double l
 void fillCircle(cairo_t* cr, double cx, double cy, double radius, Rgb color, double alpha = 1.0);
 void strokeCircle(cairo_t* cr, double cx, double cy, double radius, Rgb color, double width);
 
-// The product mark: stacked arcs narrowing to a point at the bottom. size is the mark's height;
-// (cx, bottom) is the point.
-void drawLogoMark(cairo_t* cr, double cx, double bottom, double size, Rgb color);
+// The product mark: a speech bubble holding a tally, in color with the tally cut out in ground.
+// size is the mark's height, about 1.2 x size its width; cx is its middle and bottom the tip of
+// the bubble's tail.
+void drawLogoMark(cairo_t* cr, double cx, double bottom, double size, Rgb color, Rgb ground);
