@@ -114,10 +114,15 @@ void fillRect(cairo_t* cr, const Rect& rect, Rgb color, double alpha) {
     cairo_fill(cr);
 }
 
-void fillVerticalGradient(cairo_t* cr, const Rect& rect, Rgb top, Rgb bottom) {
+cairo_pattern_t* verticalGradient(const Rect& rect, Rgb top, Rgb bottom) {
     cairo_pattern_t* gradient = cairo_pattern_create_linear(0, rect.y, 0, rect.bottom());
     cairo_pattern_add_color_stop_rgb(gradient, 0, top.r, top.g, top.b);
     cairo_pattern_add_color_stop_rgb(gradient, 1, bottom.r, bottom.g, bottom.b);
+    return gradient;
+}
+
+void fillVerticalGradient(cairo_t* cr, const Rect& rect, Rgb top, Rgb bottom) {
+    cairo_pattern_t* gradient = verticalGradient(rect, top, bottom);
     cairo_rectangle(cr, rect.x, rect.y, rect.w, rect.h);
     cairo_set_source(cr, gradient);
     cairo_fill(cr);
@@ -171,6 +176,13 @@ void strokeCircle(cairo_t* cr, double cx, double cy, double radius, Rgb color, d
 }
 
 void drawLogoMark(cairo_t* cr, double cx, double bottom, double size, Rgb color, Rgb ground) {
+    cairo_pattern_t* solid = cairo_pattern_create_rgb(ground.r, ground.g, ground.b);
+    drawLogoMark(cr, cx, bottom, size, color, solid);
+    cairo_pattern_destroy(solid);
+}
+
+void drawLogoMark(cairo_t* cr, double cx, double bottom, double size, Rgb color,
+                  cairo_pattern_t* ground) {
     // A speech bubble, for the calls, holding a tally of five, for the counting: four strokes and
     // a bar across them, cut out in the ground's colour. The tail ends at (cx - 0.32 size, bottom).
     const double width = size * 1.22;
@@ -191,7 +203,7 @@ void drawLogoMark(cairo_t* cr, double cx, double bottom, double size, Rgb color,
     const double pitch = size * (small ? 0.27 : 0.2);
     const double top = body.y + body.h * 0.24;
     const double foot = body.bottom() - body.h * 0.24;
-    setColor(cr, ground);
+    cairo_set_source(cr, ground);
     cairo_set_line_width(cr, size * (small ? 0.12 : 0.095));
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     for (int i = 0; i < strokes; ++i) {

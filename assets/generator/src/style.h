@@ -73,6 +73,8 @@ void roundedRectPath(cairo_t* cr, const Rect& rect, double radius);
 void fillRounded(cairo_t* cr, const Rect& rect, double radius, Rgb color, double alpha = 1.0);
 void strokeRounded(cairo_t* cr, const Rect& rect, double radius, Rgb color, double width);
 void fillRect(cairo_t* cr, const Rect& rect, Rgb color, double alpha = 1.0);
+// Top-to-bottom gradient across rect; the caller destroys it.
+cairo_pattern_t* verticalGradient(const Rect& rect, Rgb top, Rgb bottom);
 void fillVerticalGradient(cairo_t* cr, const Rect& rect, Rgb top, Rgb bottom);
 // Soft shadow under a card, drawn before the card itself.
 void dropShadow(cairo_t* cr, const Rect& rect, double radius, double spread = 6,
@@ -88,3 +90,6 @@ void strokeCircle(cairo_t* cr, double cx, double cy, double radius, Rgb color, d
 // size is the mark's height, about 1.2 x size its width; cx is its middle and bottom the tip of
 // the bubble's tail.
 void drawLogoMark(cairo_t* cr, double cx, double bottom, double size, Rgb color, Rgb ground);
+// The same on a ground that is not one colour, such as a gradient.
+void drawLogoMark(cairo_t* cr, double cx, double bottom, double size, Rgb color,
+                  cairo_pattern_t* ground);
