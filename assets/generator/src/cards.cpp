@@ -24,7 +24,7 @@ void drawDarkGround(cairo_t* cr, const Rect& area, double markX, double markBott
     cairo_save(cr);
     cairo_rectangle(cr, area.x, area.y, area.w, area.h);
     cairo_clip(cr);
-    drawLogoMark(cr, markX, markBottom, markSize, mix(kNavy, kWhite, 0.025), ground);
+    drawLogoMark(cr, markX, markBottom, markSize, mix(kNavy, kWhite, 0.018), ground);
     cairo_restore(cr);
     cairo_pattern_destroy(ground);
 }

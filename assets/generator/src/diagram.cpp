@@ -256,7 +256,11 @@ void drawDiagram(cairo_t* cr, const DiagramParts& parts) {
     } else {
         drawPending(cr, drawExtensions);
     }
-    if (parts.extensionArrows) drawExtensionArrows(cr);
+    if (parts.extensionArrows) {
+        drawExtensionArrows(cr);
+    } else {
+        drawPending(cr, drawExtensionArrows);
+    }
     if (parts.operatorStation) {
         drawOperator(cr);
     } else {

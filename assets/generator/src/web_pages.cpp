@@ -193,7 +193,7 @@ void drawWebSignIn(cairo_t* cr, int width, int height) {
     const double left = page.x + 32;
     drawText(cr, "HARBOUR STREET OFFICE", left, page.y + 46, 12, kBlue, true);
     double baseline = page.y + 82;
-    for (const char* line : {"Your call reports,", "wherever you sit"}) {
+    for (const char* line : {"The reports you need,", "from wherever you sit"}) {
         drawText(cr, line, left, baseline, 26, kNavy, true);
         baseline += 32;
     }
