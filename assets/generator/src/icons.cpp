@@ -8,7 +8,7 @@ using namespace palette;
 
 namespace {
 
-// One family: every glyph is blue, drawn with the same stroke and about 20 pixels across, on the
+// One family: every glyph is blue (auto-play off grey), drawn with the same stroke and about 20 pixels across, on the
 // white of the window, which is what lies under the button row on a 16:9 screen.
 constexpr double kStroke = 4;
 constexpr Rgb kGlyph = kBlue;
@@ -68,10 +68,11 @@ void drawAutoplayOnIcon(cairo_t* cr, int width, int height) {
 
 void drawAutoplayOffIcon(cairo_t* cr, int width, int height) {
     fillGround(cr, width, height);
-    // The same triangle, hollow: as strong as the other controls, and "off" beside the filled
-    // "on".
+    // The same triangle, hollow and grey: as strong as the other controls, yet plainly "off"
+    // beside the filled blue "on".
     playTrianglePath(cr, width, height);
     setStroke(cr);
+    setColor(cr, kGrey);
     cairo_stroke(cr);
 }
 
