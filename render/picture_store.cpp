@@ -34,8 +34,12 @@ void releaseCompressed([[maybe_unused]] const EmbeddedAsset& asset) {
 }
 }  // namespace
 
-PictureStore::PictureStore(Uint32 pixelFormat, std::ostream& errors, std::function<void()> decoded)
-    : pixelFormat_(pixelFormat), errors_(errors), decoded_(std::move(decoded)) {
+PictureStore::PictureStore(Uint32 pixelFormat, std::ostream& errors, std::function<void()> decoded,
+                           Decoder decoder)
+    : pixelFormat_(pixelFormat),
+      errors_(errors),
+      decoded_(std::move(decoded)),
+      decoder_(std::move(decoder)) {
     // Without the JPEG decoder every picture fails to decode and is reported on its own; this
     // line says why.
     if ((IMG_Init(IMG_INIT_JPG) & IMG_INIT_JPG) == 0) {
@@ -119,7 +123,10 @@ void PictureStore::decodeQueued() {
             entry.surface = nullptr;
             entry.state = State::Waiting;
         } else if (decoded_) {
+            // Unlocked: the callback may well ask the store something.
+            lock.unlock();
             decoded_();
+            lock.lock();
         }
     }
 }
@@ -132,7 +139,7 @@ void PictureStore::decode(Entry& entry, std::unique_lock<std::mutex>& lock) {
     entry.state = State::Decoding;
     lock.unlock();
     std::string error;
-    SDL_Surface* surface = decodeFile(*entry.picture, error);
+    SDL_Surface* surface = decoder_(*entry.picture, pixelFormat_, error);
     lock.lock();
     entry.surface = surface;
     entry.error = error;
@@ -141,7 +148,8 @@ void PictureStore::decode(Entry& entry, std::unique_lock<std::mutex>& lock) {
 }
 
 // Runs on either thread: SDL keeps its error text per thread.
-SDL_Surface* PictureStore::decodeFile(const Picture& picture, std::string& error) const {
+SDL_Surface* PictureStore::decodeBuiltIn(const Picture& picture, Uint32 pixelFormat,
+                                         std::string& error) {
     const EmbeddedAsset* asset = findEmbeddedAsset(picture.file.c_str());
     if (!asset) {
         error = "not built in";
@@ -150,7 +158,7 @@ SDL_Surface* PictureStore::decodeFile(const Picture& picture, std::string& error
     SDL_Surface* decoded =
         IMG_Load_RW(SDL_RWFromConstMem(asset->data, static_cast<int>(asset->size)), 1);
     releaseCompressed(*asset);
-    SDL_Surface* converted = decoded ? SDL_ConvertSurfaceFormat(decoded, pixelFormat_, 0) : nullptr;
+    SDL_Surface* converted = decoded ? SDL_ConvertSurfaceFormat(decoded, pixelFormat, 0) : nullptr;
     if (!converted) error = SDL_GetError();
     SDL_FreeSurface(decoded);
     return converted;
