@@ -50,9 +50,9 @@ void frmMain::bindClicks() {
     bindZoomClicks();
 }
 
-void frmMain::bind(const StageElement& element, const char* handlerName,
+void frmMain::bind(const StageElement& element, std::string handlerName,
                    std::function<void()> handler) {
-    clicks_[&element] = {handlerName, std::move(handler)};
+    clicks_[&element] = {std::move(handlerName), std::move(handler)};
 }
 
 void frmMain::bindTimers() {

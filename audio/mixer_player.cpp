@@ -135,7 +135,7 @@ private:
 // Decodes from the bytes in memory, which must outlive the music. Every sound of the show is an
 // MP3, so the type is given rather than guessed from the bytes, as Mix_LoadMUS does for a name
 // that ends in ".mp3".
-Mix_Music* loadQuietly(const MixerFunctions& mix, const std::vector<unsigned char>& bytes) {
+Mix_Music* loadQuietly(const MixerFunctions& mix, const std::string& bytes) {
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!source) return nullptr;
     QuietStandardError quiet;
@@ -199,8 +199,8 @@ void MixerPlayer::setURL(const std::string& path) {
     url_ = path;
     failed_ = false;
     freeMusic();
-    FileRead file = readRegularFile(path);
-    if (!file.ok) return fail(file.error);
+    FileContents file = readRegularFile(path);
+    if (file.outcome != FileContents::Outcome::Read) return fail(file.error);
     if (file.bytes.empty()) return fail("empty file");
     musicBytes_ = std::move(file.bytes);
     music_ = loadQuietly(*mix_, musicBytes_);

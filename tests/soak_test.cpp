@@ -22,7 +22,7 @@ int envNumber(const char* name, int fallback) {
 
 int visibleScreenPictures(frmMain& f) {
     int count = 0;
-    for (int i = 0; i < kScreenPictureCount; ++i) count += kScreenPictures[i](f).visible();
+    for (const PictureBox* picture : screenPictures(f)) count += picture->visible();
     return count;
 }
 

@@ -22,8 +22,8 @@ struct Shown {
 
 std::string visibleScreenPictures(frmMain& f) {
     std::string names;
-    for (int i = 0; i < kScreenPictureCount; ++i) {
-        const PictureBox& p = kScreenPictures[i](f);
+    for (const PictureBox* picture : screenPictures(f)) {
+        const PictureBox& p = *picture;
         if (p.visible()) names += (names.empty() ? "" : " ") + p.displayName();
     }
     return names;
