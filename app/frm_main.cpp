@@ -2,7 +2,7 @@
 
 namespace {
 // The window's style as designed: a title bar with the window menu and a minimise button.
-constexpr int32_t kDesignStyle = WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+constexpr int32_t kDesignStyle = kWsCaption | kWsSysMenu | kWsMinimizeBox;
 }  // namespace
 
 frmMain::frmMain(const Platform& platform)
