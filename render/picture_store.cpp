@@ -5,9 +5,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 #if defined(__linux__)
 #include <sys/mman.h>
 #include <unistd.h>
@@ -17,8 +14,6 @@
 #include "stage/picture.h"
 
 namespace {
-// glibc's usual starting threshold, held fixed.
-[[maybe_unused]] constexpr int kOwnMappingBytes = 128 * 1024;
 
 // A built-in picture is read from the program file's own pages. Once it is decoded they are given
 // back (read again from the file should the picture be decoded again), so that resident memory
@@ -45,12 +40,6 @@ PictureStore::PictureStore(Uint32 pixelFormat, std::ostream& errors, std::functi
     if ((IMG_Init(IMG_INIT_JPG) & IMG_INIT_JPG) == 0) {
         errors_ << "presentation: cannot load the JPEG decoder: " << SDL_GetError() << std::endl;
     }
-#if defined(__GLIBC__)
-    // Decoded pictures are large blocks that come and go: each in its own mapping, freeing one
-    // gives its memory back at once. Left to itself glibc raises this threshold after the first
-    // such block is freed and keeps the later ones in heaps that do not shrink.
-    mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
-#endif
 }
 
 PictureStore::~PictureStore() {
