@@ -33,9 +33,9 @@ bool sameIgnoringCase(const std::string& a, const std::string& b) {
     return true;
 }
 
-FileRead refused(std::string why) { return {false, false, std::move(why), {}}; }
+FileRead refused(std::string why) { return {false, false, false, std::move(why), {}}; }
 
-FileRead missing(std::string why) { return {false, true, std::move(why), {}}; }
+FileRead missing(std::string why) { return {false, true, false, std::move(why), {}}; }
 
 #ifdef _WIN32
 // Windows has no named pipes in ordinary folders, so a regular file's status suffices.
@@ -50,7 +50,7 @@ FileRead readNow(const std::string& path, std::uintmax_t largest) {
     if (error) return refused(error.message());
     if (size > largest) return refused("file too large");
     std::ifstream in(file, std::ios::binary);
-    FileRead read{true, false, {}, std::vector<unsigned char>(size)};
+    FileRead read{true, false, false, {}, std::vector<unsigned char>(size)};
     if (!in.read(reinterpret_cast<char*>(read.bytes.data()), static_cast<std::streamsize>(size))) {
         return refused("cannot read the file");
     }
@@ -117,7 +117,9 @@ FileRead readRegularFile(const std::string& path, std::uintmax_t largest) {
     auto read = std::make_shared<FileRead>(refused("cannot read the file"));
     if (!runWithin(kFileWaitLimit,
                    [read, path, largest] { *read = readNow(matchLetterCase(path), largest); })) {
-        return refused("no answer from the file system in time");
+        FileRead late = refused("no answer from the file system in time");
+        late.noAnswer = true;
+        return late;
     }
     return std::move(*read);
 }

@@ -24,6 +24,8 @@ struct FileRead {
     bool ok = false;
     // Nothing has the name.
     bool missing = false;
+    // The file system did not answer in time; asked again, it may.
+    bool noAnswer = false;
     std::string error;
     std::vector<unsigned char> bytes;
 };

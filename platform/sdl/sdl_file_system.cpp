@@ -35,6 +35,7 @@ char SdlFileSystem::separator() const { return kSeparator; }
 FileContents SdlFileSystem::readFile(const std::string& path, std::size_t largest) const {
     FileRead read = readRegularFile(path, largest);
     if (read.missing) return {};
+    if (read.noAnswer) return {FileContents::Outcome::NoAnswer, {}, read.error};
     if (!read.ok) return {FileContents::Outcome::Refused, {}, read.error};
     return {FileContents::Outcome::Read, std::string(read.bytes.begin(), read.bytes.end()), {}};
 }
