@@ -186,6 +186,43 @@ TEST(CaptionFiles, ABadFileGivesOneLineAndNoCaptionsAndTheShowGoesOn) {
     EXPECT_EQ("The main functions.", f.captionBand.text());
 }
 
+// A folder that stalls for a moment gives no answer about the file: that play goes without
+// captions, and the next play of the sound (a replay, or coming back to the slide) reads it again.
+TEST(CaptionFiles, NoAnswerInTimeIsAskedAgainAtTheNextPlay) {
+    SimShow show(withCaptions());
+    show.addTextFile("Title.vtt", kTitleCaptions);
+    show.addTextFile("Main.vtt", kMainCaptions);
+    frmMain& f = show.launch();
+    show.files.stall();
+    show.startShow();
+    show.advanceBy(1000);
+    EXPECT_EQ("", f.captionBand.text());
+    const std::string noAnswer = show.sound("Title.vtt") +
+                                 ": no answer from the file system in time; the sound plays "
+                                 "without captions this time\n";
+    EXPECT_NE(std::string::npos, show.errors.str().find(noAnswer)) << show.errors.str();
+    show.files.answer();
+
+    show.key(kVkR);
+    const int64_t replayed = show.now();
+    show.advanceTo(replayed + 600);
+    EXPECT_EQ("Welcome to Voxtally.", f.captionBand.text()) << "replayed";
+
+    show.files.stall();
+    show.click(f.ImageNext);
+    show.files.answer();
+    show.advanceBy(2000);
+    show.files.stall();
+    show.click(f.ImageBack);
+    show.advanceBy(600);
+    EXPECT_EQ("Welcome to Voxtally.", f.captionBand.text()) << "a definite answer is kept";
+    show.files.answer();
+    show.advanceBy(2000);
+    show.click(f.ImageNext);
+    show.advanceBy(1000);
+    EXPECT_EQ("The main functions.", f.captionBand.text()) << "asked again";
+}
+
 TEST(CaptionFiles, AFileTooLargeIsRefusedBeforeItIsRead) {
     SimShow show(withCaptions());
     show.addTextFile("Title.vtt", "WEBVTT\n" + std::string(2 * 1024 * 1024, '\n'));
