@@ -26,6 +26,7 @@ void pauseOrResume(frmMain& f) {
         f.WindowsMediaPlayer1.pause();
         f.Paused = true;
     }
+    f.notePauseState();
 }
 
 bool always(const frmMain&) { return true; }
@@ -40,6 +41,11 @@ const KeyCommand kKeyTable[] = {
     {VK_RIGHT, startLabelShown, [](frmMain& f) { f.ImageNext_Click(); }},
     {VK_SPACE, cuesRunning, pauseOrResume},
     {VK_SHIFT, always, [](frmMain& f) { f.ImageAutoPlay_Click(); }},
+    // The viewer's own controls, on keys the show leaves free.
+    {VK_C, always, [](frmMain& f) { f.toggleCaptions(); }},
+    {VK_M, always, [](frmMain& f) { f.toggleMute(); }},
+    {VK_UP, always, [](frmMain& f) { f.changeVolume(+1); }},
+    {VK_DOWN, always, [](frmMain& f) { f.changeVolume(-1); }},
 };
 
 // The splash and the closing window are 11900 twips wide; full screen is as wide as the screen.

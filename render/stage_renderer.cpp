@@ -11,6 +11,7 @@
 
 #include "caption_painter.h"
 #include "draw_target.h"
+#include "note_painter.h"
 #include "picture_store.h"
 #include "platform/units.h"
 #include "stage/picture_box.h"
@@ -50,6 +51,7 @@ StageRenderer::StageRenderer(DrawTarget& target, const Stage& stage, PicturesDue
     pictures_ =
         std::make_unique<PictureStore>(target.pixelFormat(), errors, std::move(pictureDecoded));
     captions_ = std::make_unique<CaptionPainter>(fonts);
+    note_ = std::make_unique<NotePainter>(fonts);
 }
 
 StageRenderer::~StageRenderer() {
@@ -59,6 +61,7 @@ StageRenderer::~StageRenderer() {
     if (tooltipText_.texture) SDL_DestroyTexture(tooltipText_.texture);
     pictures_.reset();
     captions_.reset();
+    note_.reset();
     SDL_DestroyRenderer(renderer_);
 }
 
@@ -115,14 +118,15 @@ void StageRenderer::draw(const TooltipTracker& tooltip, bool wholeFrame) {
             drawLine(*line);
         }
     }
-    captions_->draw(renderer_, stage_.captionBand, scale_);
+    captions_->draw(renderer_);
+    note_->draw(renderer_);
     if (tooltip.shown()) drawTooltip(tooltip);
     target_.present(renderer_, whole ? nullptr : &*region);
     if (!whole) SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
 // Everything the frame shows above the background, for the damage tracker: each visible element,
-// the caption band and the tooltip, with where each draws and what it shows.
+// the caption band, the note and the tooltip, with where each draws and what it shows.
 std::vector<DamageTracker::Look> StageRenderer::looks(const TooltipTracker& tooltip) {
     std::vector<DamageTracker::Look> looks;
     for (const StageElement* element : stage_.drawingOrder()) {
@@ -152,9 +156,17 @@ std::vector<DamageTracker::Look> StageRenderer::looks(const TooltipTracker& tool
         }
         looks.push_back({element, area, content});
     }
-    const SDL_Rect band = captions_->area(renderer_, stage_.captionBand, scale_);
+    // The caption goes where it hides none of the elements.
+    std::vector<PixelRect> occupied;
+    for (const DamageTracker::Look& look : looks) {
+        occupied.push_back({look.area.x, look.area.y, look.area.w, look.area.h});
+    }
+    const SDL_Rect band = captions_->place(renderer_, stage_.captionBand, scale_, occupied);
     if (!SDL_RectEmpty(&band))
         looks.push_back({&stage_.captionBand, band, stage_.captionBand.text()});
+    const SDL_Rect note = note_->place(renderer_, stage_.screenNote, scale_);
+    if (!SDL_RectEmpty(&note))
+        looks.push_back({&stage_.screenNote, note, stage_.screenNote.text()});
     if (tooltip.shown()) {
         SDL_Rect box, text;
         if (tooltipRects(tooltip, box, text)) looks.push_back({&tooltipText_, box, tooltip.text()});

@@ -1,6 +1,7 @@
 // Random viewers on random narrations with random captions: after every event the caption band
-// shows exactly the caption of the player's position, or nothing when the player is silent, the
-// sound has no usable captions or no caption covers the position.
+// shows exactly the caption of the player's position (or the one before it, across a short pause
+// in the speech), or nothing when the player is silent, the sound has no usable captions or no
+// caption covers the position.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -28,14 +29,15 @@ std::string stamp(int64_t ms) {
     return text;
 }
 
-// Cues in order within the sound's length, some touching, some with gaps, one perhaps at 0.
+// Cues in order within the sound's length, some touching, some with gaps shorter or longer than
+// the 1.5 s a caption is held across, one perhaps at 0.
 std::vector<CaptionCue> randomCues(std::mt19937& rng, int64_t lengthMs) {
     std::vector<CaptionCue> cues;
     int64_t at = rng() % 3 == 0 ? 0 : rng() % 2000;
     while (at < lengthMs && cues.size() < 40) {
         const int64_t end = std::min<int64_t>(lengthMs, at + 1 + rng() % 4000);
         cues.push_back({at, end, "cue " + std::to_string(cues.size())});
-        at = end + (rng() % 2 ? 0 : rng() % 1500);
+        at = end + (rng() % 2 ? 0 : rng() % 3000);
     }
     return cues;
 }
@@ -54,8 +56,13 @@ std::string expectedCaption(SimShow& show,
     const auto found = all.find(show.player.URL());
     if (found == all.end()) return "";
     const auto position = std::llround(show.player.currentPosition() * 1000);
-    for (const CaptionCue& cue : found->second) {
-        if (cue.startMs <= position && position < cue.endMs) return cue.text;
+    const std::vector<CaptionCue>& cues = found->second;
+    for (std::size_t i = 0; i < cues.size(); ++i) {
+        if (cues[i].startMs <= position && position < cues[i].endMs) return cues[i].text;
+        // Held across a pause in the speech shorter than 1.5 s.
+        const bool inGapBefore =
+            i > 0 && cues[i - 1].endMs <= position && position < cues[i].startMs;
+        if (inGapBefore && cues[i].startMs - cues[i - 1].endMs < 1500) return cues[i - 1].text;
     }
     return "";
 }
