@@ -2,7 +2,7 @@
 # show in virtual time.
 target_sources(show_tests PRIVATE
   webvtt_reader_test.cpp caption_files_test.cpp caption_track_test.cpp captions_test.cpp
-  captions_soak_test.cpp
+  captions_soak_test.cpp caption_layout_test.cpp
   command_line_test.cpp)
 target_compile_definitions(show_tests PRIVATE
   SHOW_CAPTION_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/fixtures/captions"
