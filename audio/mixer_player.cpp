@@ -266,6 +266,11 @@ void MixerPlayer::setVolume(int volume) {
     if (mix_) applyVolume();
 }
 
+void MixerPlayer::setMute(bool mute) {
+    mute_ = mute;
+    if (mix_) applyVolume();
+}
+
 // Halts and frees the current item, then the bytes it was decoded from.
 void MixerPlayer::freeMusic() {
     mix_->HaltMusic();
@@ -274,8 +279,10 @@ void MixerPlayer::freeMusic() {
     musicBytes_ = {};
 }
 
+// Muted is the music at volume 0; the volume itself is kept for when the sound comes back.
 void MixerPlayer::applyVolume() const {
-    mix_->VolumeMusic(static_cast<int>(std::lround(volume_ * MIX_MAX_VOLUME / 100.0)));
+    const int volume = mute_ ? 0 : volume_;
+    mix_->VolumeMusic(static_cast<int>(std::lround(volume * MIX_MAX_VOLUME / 100.0)));
 }
 
 // Marks the current item as failed and says why, once for each file.

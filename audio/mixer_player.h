@@ -36,6 +36,8 @@ public:
     bool failedToPlay() const override { return failed_; }
     void setVolume(int volume) override;
     int volume() const override { return volume_; }
+    void setMute(bool mute) override;
+    bool mute() const override { return mute_; }
 
 private:
     bool openDevice(std::string& reason);
@@ -54,5 +56,6 @@ private:
     bool failed_ = false;
     std::string url_;
     int volume_ = 50;
+    bool mute_ = false;
     std::set<std::string> reported_;
 };
