@@ -116,6 +116,13 @@ void SdlEventLoop::handle(const SDL_Event& event) {
                     break;
             }
             break;
+        case SDL_SYSWMEVENT:
+            // The desktop changed under the window (screens, window manager).
+            if (window_.followDesktop()) {
+                mustRedraw_ = true;
+                wholeWindow_ = true;
+            }
+            break;
         case SDL_MOUSEMOTION:
             if (tooltip_.pointerMoved(logicalPixels(event.motion.x), logicalPixels(event.motion.y),
                                       clock_.nowMs())) {

@@ -7,24 +7,46 @@
 #include <stdexcept>
 
 #include "assets/embedded_assets.h"
+#include "platform/screen_fit.h"
 
 namespace {
 // How long a window manager gets to answer a change of frame or state.
 constexpr Uint64 kWindowManagerWaitMs = 100;
 }  // namespace
 
-SdlWindow::SdlWindow(PixelSize client) {
+SdlWindow::SdlWindow(PixelSize client, bool actualSize, std::ostream& errors)
+    : actualSize_(actualSize) {
     window_ = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, client.width,
                                client.height, SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) {
         throw std::runtime_error(std::string("cannot create the window: ") + SDL_GetError());
     }
-    desktop_ = readDesktopInfo(window_);
-    if (desktop_.scale != 1) {
-        SDL_SetWindowSize(window_, static_cast<int>(std::lround(client.width * desktop_.scale)),
-                          static_cast<int>(std::lround(client.height * desktop_.scale)));
+    if (!actualSize) desktopScale_ = readDesktopScale(window_, errors);
+    readDesktop();
+    if (scale_ != 1) {
+        SDL_SetWindowSize(window_, static_cast<int>(std::lround(client.width * scale_)),
+                          static_cast<int>(std::lround(client.height * scale_)));
     }
+    setFrameHints(window_, true);
+    watch_ = std::make_unique<DesktopWatch>(window_);
     setIcon();
+}
+
+void SdlWindow::readDesktop() {
+    const bool hadWindowManager = desktop_.windowManager;
+    desktop_ = readDesktopInfo(window_);
+    const PixelRect& primary = desktop_.primary;
+    scale_ = fitScale({primary.width, primary.height}, desktopScale_, actualSize_);
+    if (hadWindowManager && !desktop_.windowManager) forgetFrame(window_);
+}
+
+bool SdlWindow::followDesktop() {
+    const PixelRect before = desktop_.primary;
+    const double scaleBefore = scale_;
+    const bool coveredScreen = !decorated() && outerRect() == before;
+    readDesktop();
+    if (coveredScreen && !(desktop_.primary == before)) place(desktop_.primary);
+    return coveredScreen || scale_ != scaleBefore;
 }
 
 SdlWindow::~SdlWindow() {
@@ -52,7 +74,7 @@ SdlWindow::Frame SdlWindow::reportedFrame() const {
 // A borderless window has no frame, whatever was reported last. A hidden window that has just
 // been given its frame back has not been told its size yet; the one seen before stands in.
 SdlWindow::Frame SdlWindow::frame() const {
-    if (!decorated()) return {};
+    if (!decorated() || !desktop_.windowManager) return {};
     const Frame reported = reportedFrame();
     if (!reported.empty()) lastFrame_ = reported;
     return reported.empty() && !visible() ? lastFrame_ : reported;
@@ -96,8 +118,12 @@ void SdlWindow::waitForWindowManager(Answered answered) const {
     }
 }
 
+// The desktop is read again first: the window manager that framed the window may have gone, or
+// the screens changed, since it was last looked at.
 void SdlWindow::setDecorated(bool decorated) {
+    readDesktop();
     SDL_SetWindowBordered(window_, decorated ? SDL_TRUE : SDL_FALSE);
+    setFrameHints(window_, decorated);
     waitForWindowManager([this] { return reportedFrame().empty() != this->decorated(); });
 }
 

@@ -1,5 +1,7 @@
 #pragma once
+#include <memory>
 #include <optional>
+#include <ostream>
 
 #include "desktop_info.h"
 #include "platform/native_window.h"
@@ -16,9 +18,10 @@ struct SDL_Cursor;
 // manager has answered: moved earlier, SDL places it off by the old frame.
 class SdlWindow : public NativeWindow {
 public:
-    // Creates the window hidden, with this client size in logical pixels, stretched by the
-    // desktop's scale. Throws if SDL cannot create it.
-    explicit SdlWindow(PixelSize client);
+    // Creates the window hidden, with this client size in logical pixels, stretched by the scale:
+    // the desktop's own, or larger to fit a large screen unless `actualSize`. Throws if SDL cannot
+    // create it.
+    SdlWindow(PixelSize client, bool actualSize, std::ostream& errors);
     ~SdlWindow() override;
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
@@ -37,12 +40,16 @@ public:
     // Looks the pointers up in the desktop's cursor theme, which reads theme files, and shows the
     // one asked for. Called once the first frame is on screen, so that it does not wait for this.
     void loadPointers();
-    PrimaryScreen primaryScreen() const override { return {desktop_.primary, desktop_.scale}; }
+    PrimaryScreen primaryScreen() const override { return {desktop_.primary, scale_}; }
     void repaint() override { repaintRequested_ = true; }
 
     SDL_Window* handle() const { return window_; }
     // Physical pixels per logical pixel.
-    double scale() const { return desktop_.scale; }
+    double scale() const { return scale_; }
+    // Reads the desktop again after it changed (screens, primary monitor, window manager). A
+    // window that covered the primary screen goes on covering it; a window manager that has gone
+    // leaves no frame behind. True if the window must be drawn afresh.
+    bool followDesktop();
     // True once after repaint() was called.
     bool takeRepaintRequest();
 
@@ -57,9 +64,16 @@ private:
     template <typename Answered>
     void waitForWindowManager(Answered answered) const;
     void setIcon();
+    // Reads the desktop as it is now, keeping the scale and the frame in step with it.
+    void readDesktop();
 
     SDL_Window* window_ = nullptr;
+    bool actualSize_;
+    // The scale the desktop asks for, read once at start.
+    double desktopScale_ = 1;
     DesktopInfo desktop_;
+    double scale_ = 1;
+    std::unique_ptr<DesktopWatch> watch_;
     SDL_Cursor* busyCursor_ = nullptr;
     SDL_Cursor* arrowCursor_ = nullptr;
     bool busy_ = false;
