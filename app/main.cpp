@@ -22,6 +22,9 @@ namespace {
 
 // The window's client area as designed, in logical pixels.
 constexpr PixelSize kClientSize{785, 657};
+// The colour start-up gives the window, shown wherever nothing has been drawn yet (the window just
+// mapped or enlarged) instead of black.
+constexpr uint32_t kWindowColor = 0xFFFFFF;
 
 // Ending is immediate: the process goes at once, taking its window and sound with it. An orderly
 // tear-down would wait for the audio device to drain (SDL waits two buffers' time on closing it,
@@ -34,7 +37,7 @@ constexpr PixelSize kClientSize{785, 657};
 
 [[noreturn]] void runShow(const ShowOptions& options, TtfFonts& fonts) {
     SdlClock clock;
-    SdlWindow window(kClientSize, options.actualSize, std::cerr);
+    SdlWindow window(kClientSize, kWindowColor, options.actualSize, std::cerr);
     MixerPlayer player(std::cerr);
     SdlFileSystem files;
     Platform platform{window, player, files, clock, fonts, std::cerr};

@@ -220,6 +220,58 @@ void forgetFrame(SDL_Window* window) {
     SDL_PumpEvents();
 }
 
+bool requestFrameExtents(SDL_Window* window) {
+    Window xwindow = 0;
+    Display* display = x11Display(window, &xwindow);
+    if (!display) return false;
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = xwindow;
+    event.xclient.message_type = XInternAtom(display, "_NET_REQUEST_FRAME_EXTENTS", False);
+    event.xclient.format = 32;
+    XSendEvent(display, DefaultRootWindow(display), False,
+               SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    XFlush(display);
+    return true;
+}
+
+bool moveResize(SDL_Window* window, const PixelRect& client, int frameLeft, int frameTop) {
+    Window xwindow = 0;
+    Display* display = x11Display(window, &xwindow);
+    if (!display) return false;
+    XSizeHints* hints = XAllocSizeHints();
+    if (!hints) return false;
+    long supplied = 0;
+    XGetWMNormalHints(display, xwindow, hints, &supplied);
+    hints->min_width = hints->max_width = client.width;
+    hints->min_height = hints->max_height = client.height;
+    // A position asked for: a window manager places a window being mapped there, not where it
+    // likes.
+    hints->x = client.x - frameLeft;
+    hints->y = client.y - frameTop;
+    hints->flags |= PMinSize | PMaxSize | USPosition;
+    XSetWMNormalHints(display, xwindow, hints);
+    XFree(hints);
+    // With the usual north-west gravity a position is where the frame goes.
+    XMoveResizeWindow(display, xwindow, client.x - frameLeft, client.y - frameTop,
+                      static_cast<unsigned>(client.width), static_cast<unsigned>(client.height));
+    XFlush(display);
+    return true;
+}
+
+void setUndrawnColor(SDL_Window* window, unsigned long rgb) {
+    Window xwindow = 0;
+    Display* display = x11Display(window, &xwindow);
+    if (!display) return;
+    XColor color{};
+    color.red = static_cast<unsigned short>(((rgb >> 16) & 0xFF) * 0x101);
+    color.green = static_cast<unsigned short>(((rgb >> 8) & 0xFF) * 0x101);
+    color.blue = static_cast<unsigned short>((rgb & 0xFF) * 0x101);
+    if (XAllocColor(display, DefaultColormap(display, DefaultScreen(display)), &color))
+        XSetWindowBackground(display, xwindow, color.pixel);
+    XFlush(display);
+}
+
 // The Motif hints that window managers read for a window's decoration and title bar buttons.
 void setFrameHints(SDL_Window* window, bool decorated) {
     Window xwindow = 0;
@@ -227,8 +279,11 @@ void setFrameHints(SDL_Window* window, bool decorated) {
     if (!display) return;
     constexpr unsigned long kFunctions = 1L << 0, kDecorations = 1L << 1;
     constexpr unsigned long kMove = 1L << 2, kMinimize = 1L << 3, kClose = 1L << 5;
+    constexpr unsigned long kBorder = 1L << 1, kTitle = 1L << 3, kMenu = 1L << 4;
+    constexpr unsigned long kMinimizeButton = 1L << 5;
     const unsigned long hints[5] = {kFunctions | kDecorations, kMove | kMinimize | kClose,
-                                    decorated ? 1UL : 0UL, 0, 0};
+                                    decorated ? kBorder | kTitle | kMenu | kMinimizeButton : 0, 0,
+                                    0};
     const Atom atom = XInternAtom(display, "_MOTIF_WM_HINTS", False);
     XChangeProperty(display, xwindow, atom, atom, 32, PropModeReplace,
                     reinterpret_cast<const unsigned char*>(hints), 5);
@@ -242,6 +297,9 @@ DesktopWatch::~DesktopWatch() = default;
 int DesktopWatch::filter(void*, SDL_Event*) { return 1; }
 bool DesktopWatch::isDesktopChange(const SDL_Event&) const { return false; }
 void forgetFrame(SDL_Window*) {}
+bool requestFrameExtents(SDL_Window*) { return false; }
+bool moveResize(SDL_Window*, const PixelRect&, int, int) { return false; }
+void setUndrawnColor(SDL_Window*, unsigned long) {}
 void setFrameHints(SDL_Window*, bool) {}
 
 #endif

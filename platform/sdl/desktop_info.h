@@ -56,6 +56,20 @@ private:
 // would otherwise keep placing the window off by the frame that the window manager last reported.
 void forgetFrame(SDL_Window* window);
 
+// Asks the window manager what frame it will put around the window once shown (EWMH
+// _NET_REQUEST_FRAME_EXTENTS); the answer comes as the window's frame extents, which SDL reads.
+// False where nobody can be asked.
+bool requestFrameExtents(SDL_Window* window);
+
+// Moves and resizes the window in one request (SDL makes two, and the desktop shows the window
+// between them): its client area to this rectangle, given the frame around it now. The window
+// keeps a fixed size, as SDL keeps it. False where there is no such request (not X11).
+bool moveResize(SDL_Window* window, const PixelRect& client, int frameLeft, int frameTop);
+
+// What the desktop shows of the window where nothing has been drawn yet (just mapped or just
+// enlarged): this colour, rather than black or whatever was on screen there.
+void setUndrawnColor(SDL_Window* window, unsigned long rgb);
+
 // Offers the window manager the window's title bar buttons without maximise (the window has a
 // fixed size), and asks for the title bar and frame or for none.
 void setFrameHints(SDL_Window* window, bool decorated);
