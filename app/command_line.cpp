@@ -5,22 +5,23 @@
 
 namespace {
 
-constexpr const char* kUsage = "usage: presentation [--captions] [--help]";
+constexpr const char* kUsage = "usage: presentation [--captions] [--actual-size] [--help]";
 
 // clang-format off
 constexpr struct {
     std::string_view name;
     const char* help;
 } kSwitches[] = {
-    {"--captions", "show captions of the narration at the bottom of the window"},
-    {"--help",     "print this help and exit"},
+    {"--captions",    "show captions of the narration at the bottom of the window"},
+    {"--actual-size", "draw one picture pixel per screen pixel instead of filling the screen"},
+    {"--help",        "print this help and exit"},
 };
 // clang-format on
 
 void printHelp(std::ostream& out) {
     out << kUsage << "\n\nPlays the narrated presentation.\n\n";
     for (const auto& option : kSwitches) {
-        out << "  " << option.name << std::string(14 - option.name.size(), ' ') << option.help
+        out << "  " << option.name << std::string(16 - option.name.size(), ' ') << option.help
             << "\n";
     }
     out << "\nCaptions are read from the WebVTT file beside each narration, such as\n"
@@ -94,6 +95,8 @@ std::optional<int> readCommandLine(int argc, const char* const* argv, ShowOption
         const std::string_view argument = argv[i];
         if (argument == "--captions") {
             options.captions = true;
+        } else if (argument == "--actual-size") {
+            options.actualSize = true;
         } else if (argument == "--help") {
             printHelp(out);
             return 0;

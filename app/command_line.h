@@ -6,6 +6,9 @@
 struct ShowOptions {
     // Captions of the narration at the bottom of the window.
     bool captions = false;
+    // One picture pixel per screen pixel: the stage is not scaled up to fill a large screen, nor
+    // by the desktop's scale.
+    bool actualSize = false;
 };
 
 // Reads the arguments into `options`. Returns the exit status when the program is to stop at

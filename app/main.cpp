@@ -5,6 +5,7 @@
 #include <malloc.h>
 #endif
 
+#include <cstdlib>
 #include <exception>
 #include <iostream>
 #include <string>
@@ -25,10 +26,22 @@ namespace {
 
 // The window's client area as designed, in logical pixels.
 constexpr PixelSize kClientSize{785, 657};
+// The colour start-up gives the window, shown wherever nothing has been drawn yet (the window just
+// mapped or enlarged) instead of black.
+constexpr uint32_t kWindowColor = 0xFFFFFF;
 
-int runShow(const ShowOptions& options, TtfFonts& fonts) {
+// Ending is immediate: the process goes at once, taking its window and sound with it. An orderly
+// tear-down would wait for the audio device to drain (SDL waits two buffers' time on closing it,
+// whatever the driver) and for a picture being decoded ahead.
+[[noreturn]] void endAtOnce() {
+    std::cout.flush();
+    std::cerr.flush();
+    std::exit(0);
+}
+
+[[noreturn]] void runShow(const ShowOptions& options, TtfFonts& fonts) {
     SdlClock clock;
-    SdlWindow window(kClientSize);
+    SdlWindow window(kClientSize, kWindowColor, options.actualSize, std::cerr);
     MixerPlayer player(std::cerr);
     SdlFileSystem files;
     Platform platform{window, player, files, clock, fonts, std::cerr};
@@ -45,7 +58,7 @@ int runShow(const ShowOptions& options, TtfFonts& fonts) {
     renderer.decodeAheadInBackground();
     player.open();
     loop.run();
-    return 0;
+    endAtOnce();
 }
 
 // Starts SDL on a display someone can see. Without one, SDL may fall back to a display that is
@@ -82,7 +95,6 @@ int main(int argc, char** argv) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     // A double click as on Windows: the second press within 4 x 4 pixels of the first.
     SDL_SetHint(SDL_HINT_MOUSE_DOUBLE_CLICK_RADIUS, "2");
-    int status = 1;
     try {
         // The stage's fonts open while SDL connects to the display, which does not need them.
         TtfFonts fonts;
@@ -92,10 +104,10 @@ int main(int argc, char** argv) {
             std::cerr << "presentation: cannot open a display: " << error << std::endl;
             return 1;
         }
-        status = runShow(options, fonts);
+        runShow(options, fonts);
     } catch (const std::exception& e) {
         std::cerr << "presentation: " << e.what() << std::endl;
     }
     SDL_Quit();
-    return status;
+    return 1;
 }

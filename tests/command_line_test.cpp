@@ -24,8 +24,8 @@ std::string outcome(std::vector<const char*> arguments) {
         return std::to_string(std::count(text.begin(), text.end(), '\n'));
     };
     return (exit ? "exit " + std::to_string(*exit) : std::string("runs")) +
-           (options.captions ? ", captions" : "") + ", out " + lines(out) + ", errors " +
-           lines(errors);
+           (options.captions ? ", captions" : "") + (options.actualSize ? ", actual size" : "") +
+           ", out " + lines(out) + ", errors " + lines(errors);
 }
 
 TEST(CommandLine, CaptionsOnlyWhenAskedAndAnythingElseIsRefused) {
@@ -36,8 +36,10 @@ TEST(CommandLine, CaptionsOnlyWhenAskedAndAnythingElseIsRefused) {
         {{}, "runs, out 0, errors 0"},
         {{"--captions"}, "runs, captions, out 0, errors 0"},
         {{"--captions", "--captions"}, "runs, captions, out 0, errors 0"},
-        {{"--help"}, "exit 0, out 9, errors 0"},
-        {{"--captions", "--help"}, "exit 0, captions, out 9, errors 0"},
+        {{"--actual-size"}, "runs, actual size, out 0, errors 0"},
+        {{"--actual-size", "--captions"}, "runs, captions, actual size, out 0, errors 0"},
+        {{"--help"}, "exit 0, out 10, errors 0"},
+        {{"--captions", "--help"}, "exit 0, captions, out 10, errors 0"},
         {{"--caption"}, "exit 2, out 0, errors 1"},
         {{"-c"}, "exit 2, out 0, errors 1"},
         {{""}, "exit 2, out 0, errors 1"},
@@ -61,10 +63,11 @@ TEST(CommandLine, HelpListsTheSwitchAndTheUsageLineNamesTheArgument) {
     std::ostringstream out, errors;
     readCommandLine(2, help, options, out, errors);
     EXPECT_NE(std::string::npos, out.str().find("--captions")) << out.str();
+    EXPECT_NE(std::string::npos, out.str().find("--actual-size")) << out.str();
     readCommandLine(2, wrong, options, out, errors);
     EXPECT_EQ(
         "presentation: unknown argument \"--subtitles\"; usage: presentation [--captions] "
-        "[--help]\n",
+        "[--actual-size] [--help]\n",
         errors.str());
 }
 

@@ -80,7 +80,13 @@ int SdlEventLoop::waitLimitMs() const {
     return static_cast<int>(std::clamp<int64_t>(*next - clock_.nowMs(), 0, INT32_MAX));
 }
 
+// A new place or size of the window, set by the handlers that ran, is applied in one step just
+// before the frame that shows it is drawn.
 void SdlEventLoop::redrawIfNeeded() {
+    if (window_.placePending()) {
+        mustRedraw_ = true;
+        wholeWindow_ = true;
+    }
     if (!window_.visible()) return;
     const bool repaint = window_.takeRepaintRequest();
     const uint64_t changes = stage_.changes().count();
@@ -114,6 +120,13 @@ void SdlEventLoop::handle(const SDL_Event& event) {
                     break;
                 default:
                     break;
+            }
+            break;
+        case SDL_SYSWMEVENT:
+            // The desktop changed under the window (screens, window manager).
+            if (window_.followDesktop()) {
+                mustRedraw_ = true;
+                wholeWindow_ = true;
             }
             break;
         case SDL_MOUSEMOTION:
