@@ -26,6 +26,8 @@ struct SlideRow {
 constexpr int kSlideCount = 25;
 constexpr int16_t kClosingSlide = 24;
 extern const SlideRow kSlides[kSlideCount];
+// A short title of each slide, for a video's chapters.
+extern const char* const kSlideTitles[kSlideCount];
 
 // The elements that show a screen's picture, hidden between slides: the title picture and every
 // slide picture, in the order they are cleared.
