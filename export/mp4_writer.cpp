@@ -108,6 +108,10 @@ void Mp4Writer::openVideo(int width, int height) {
     video_->height = height;
     video_->pix_fmt = AV_PIX_FMT_YUV420P;
     video_->time_base = kMilliseconds;
+    // Frames come when the picture changes and at least once a second; a nominal rate keeps the
+    // encoder's level within what every decoder takes (with the millisecond time base alone it
+    // would reckon with a thousand frames a second).
+    video_->framerate = {25, 1};
     video_->colorspace = AVCOL_SPC_BT709;
     video_->color_primaries = AVCOL_PRI_BT709;
     video_->color_trc = AVCOL_TRC_BT709;
