@@ -210,7 +210,9 @@ void Mp4Writer::addPicture(const FramePixels& picture, int64_t ms, int64_t durat
     encodeVideo(ms, durationMs, true);
 }
 
-void Mp4Writer::repeatPicture(int64_t ms, int64_t durationMs) { encodeVideo(ms, durationMs, false); }
+void Mp4Writer::repeatPicture(int64_t ms, int64_t durationMs) {
+    encodeVideo(ms, durationMs, false);
+}
 
 void Mp4Writer::encodeVideo(int64_t ms, int64_t durationMs, bool keyFrame) {
     picture_->pts = ms;

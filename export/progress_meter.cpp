@@ -36,9 +36,9 @@ void ProgressMeter::write(int slide, int64_t doneMs, bool last) {
     const double elapsed =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
     const int filled = static_cast<int>(fraction * kBarWidth);
-    std::string line = slide < 0 ? std::string("start screen")
-                                 : "slide " + std::to_string(slide + 1) + " of " +
-                                       std::to_string(slides_);
+    std::string line =
+        slide < 0 ? std::string("start screen")
+                  : "slide " + std::to_string(slide + 1) + " of " + std::to_string(slides_);
     line += " [" + std::string(filled, '#') + std::string(kBarWidth - filled, '.') + "] ";
     line += std::to_string(static_cast<int>(fraction * 100)) + "%";
     if (last) {

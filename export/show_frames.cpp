@@ -9,9 +9,7 @@
 
 #include "virtual_show.h"
 
-double frameScale(PixelSize frame) {
-    return std::min(frame.width / 1024.0, frame.height / 768.0);
-}
+double frameScale(PixelSize frame) { return std::min(frame.width / 1024.0, frame.height / 768.0); }
 
 ShowFrames::ShowFrames(VirtualShow& show, PixelSize frame, const TtfFonts& fonts,
                        std::ostream& errors)
@@ -48,13 +46,12 @@ FramePixels ShowFrames::drawWindow() {
         const double screenScale = show_.window().primaryScreen().scale;
         const double logicalWidth = client.width / screenScale;
         const double logicalHeight = client.height / screenScale;
-        const double scale =
-            std::min(frame_.width / logicalWidth, frame_.height / logicalHeight);
+        const double scale = std::min(frame_.width / logicalWidth, frame_.height / logicalHeight);
         window_ = std::make_unique<SurfaceTarget>(
             static_cast<int>(std::lround(logicalWidth * scale)),
             static_cast<int>(std::lround(logicalHeight * scale)), scale);
-        windowRenderer_ = std::make_unique<StageRenderer>(*window_, show_.form(), show_.form(),
-                                                          fonts_, errors_);
+        windowRenderer_ =
+            std::make_unique<StageRenderer>(*window_, show_.form(), show_.form(), fonts_, errors_);
         composed_ = SDL_CreateRGBSurfaceWithFormat(0, frame_.width, frame_.height, 32,
                                                    SDL_PIXELFORMAT_XRGB8888);
         if (!composed_) {
@@ -64,8 +61,9 @@ FramePixels ShowFrames::drawWindow() {
     windowRenderer_->keepPicturesDue();
     windowRenderer_->draw(tooltip_, false);
     const Rgb back = show_.form().backColor();
-    SDL_FillRect(composed_, nullptr,
-                 SDL_MapRGB(composed_->format, (back >> 16) & 0xFF, (back >> 8) & 0xFF, back & 0xFF));
+    SDL_FillRect(
+        composed_, nullptr,
+        SDL_MapRGB(composed_->format, (back >> 16) & 0xFF, (back >> 8) & 0xFF, back & 0xFF));
     SDL_Surface* drawn = const_cast<SDL_Surface*>(&window_->surface());
     SDL_Rect place{(frame_.width - drawn->w) / 2, (frame_.height - drawn->h) / 2, drawn->w,
                    drawn->h};

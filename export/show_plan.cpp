@@ -91,7 +91,8 @@ std::vector<CaptionCue> showCaptions(const std::vector<SoundSpan>& sounds, const
     std::vector<CaptionCue> shown;
     for (const SoundSpan& span : sounds) {
         auto it = read.find(span.path);
-        if (it == read.end()) it = read.emplace(span.path, readCaptions(span.path, files, errors)).first;
+        if (it == read.end())
+            it = read.emplace(span.path, readCaptions(span.path, files, errors)).first;
         const int64_t spanEnd = span.fromMs + span.lengthMs;
         for (const CaptionCue& cue : it->second) {
             const int64_t start = std::max(cue.startMs, span.fromMs);

@@ -41,7 +41,8 @@ bool openDecoder(Decoding& d, const std::string& path, int& stream) {
     if (stream < 0 || !decoder) return false;
     d.codec = avcodec_alloc_context3(decoder);
     if (!d.codec) return false;
-    if (avcodec_parameters_to_context(d.codec, d.format->streams[stream]->codecpar) < 0) return false;
+    if (avcodec_parameters_to_context(d.codec, d.format->streams[stream]->codecpar) < 0)
+        return false;
     if (avcodec_open2(d.codec, decoder, nullptr) < 0) return false;
     AVChannelLayout mono = AV_CHANNEL_LAYOUT_MONO;
     return swr_alloc_set_opts2(&d.resampler, &mono, AV_SAMPLE_FMT_FLT, kExportSampleRate,
@@ -58,9 +59,9 @@ bool resample(Decoding& d, const AVFrame* frame, std::vector<float>& samples) {
     const size_t at = samples.size();
     samples.resize(at + static_cast<size_t>(room));
     auto* out = reinterpret_cast<uint8_t*>(samples.data() + at);
-    const int made = swr_convert(d.resampler, &out, room,
-                                 frame ? const_cast<const uint8_t**>(frame->extended_data) : nullptr,
-                                 inCount);
+    const int made =
+        swr_convert(d.resampler, &out, room,
+                    frame ? const_cast<const uint8_t**>(frame->extended_data) : nullptr, inCount);
     if (made < 0) return false;
     samples.resize(at + static_cast<size_t>(made));
     return true;

@@ -37,7 +37,8 @@ public:
     explicit TemporaryFile(const std::string& finalPath) : finalPath_(finalPath) {
         const auto slash = finalPath.find_last_of('/');
         const std::string folder = slash == std::string::npos ? "" : finalPath.substr(0, slash + 1);
-        const std::string name = slash == std::string::npos ? finalPath : finalPath.substr(slash + 1);
+        const std::string name =
+            slash == std::string::npos ? finalPath : finalPath.substr(slash + 1);
         const std::string stem = folder + "." + name + "." + std::to_string(getpid());
         // Made new, so nothing already there is written through, with the usual permissions.
         for (int attempt = 0;; ++attempt) {
@@ -163,7 +164,8 @@ void exportVideo(const ExportOptions& options, const FileSystem& files, const Tt
     };
     size_t nextCaption = 0;
     auto captionsUpTo = [&](int64_t ms) {
-        for (; nextCaption < captions.size() && captions[nextCaption].startMs <= ms; ++nextCaption) {
+        for (; nextCaption < captions.size() && captions[nextCaption].startMs <= ms;
+             ++nextCaption) {
             writer.addCaption(captions[nextCaption]);
         }
     };

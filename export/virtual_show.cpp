@@ -9,9 +9,9 @@ constexpr SimWindow::Frame kNoFrame{0, 0};
 
 VirtualShow::VirtualShow(PrimaryScreen screen, const FileSystem& files, const TextMeasurer& text,
                          SoundBank& sounds, std::ostream& errors)
-    : window_(screen, kNoFrame, kClientSize),
-      player_(clock_, sounds),
-      platform_{window_, player_, files, clock_, text, errors} {}
+    : window_(screen, kNoFrame, kClientSize), player_(clock_, sounds), platform_{window_, player_,
+                                                                                 files,   clock_,
+                                                                                 text,    errors} {}
 
 void VirtualShow::start() {
     form_ = std::make_unique<frmMain>(platform_);
