@@ -15,13 +15,12 @@ constexpr struct {
     const char* help;
 } kSwitches[] = {
     {"--captions",        "show captions of the narration at the bottom of the window"},
-    {"--kiosk[=SECONDS]", "loop the show for a stand: it starts by itself, returns to the start\n"
-                          "                    screen after the closing slide and after SECONDS\n"
-                          "                    without input (default 300), and X, Esc and closing\n"
-                          "                    the window do nothing; Ctrl+Alt+Q ends it"},
-    {"--export FILE.mp4", "write the whole show as a video (H.264 and AAC, with captions and\n"
-                          "                    chapters) and its captions as FILE.vtt, without a\n"
-                          "                    window; needs no display"},
+    {"--kiosk[=SECONDS]", "loop the show for a stand: it starts by itself, comes back to\n"
+                          "                    the start screen after the closing slide and after SECONDS\n"
+                          "                    (default 300) without input; X, Esc and closing the window\n"
+                          "                    do nothing, and Ctrl+Alt+Q ends it"},
+    {"--export FILE.mp4", "write the whole show as a video (H.264 and AAC, with captions\n"
+                          "                    and chapters) and its captions as FILE.vtt; needs no display"},
     {"--size WxH",        "the video's size in pixels, even numbers (default 1366x768)"},
     {"--quiet",           "no progress on standard error while exporting"},
     {"--help",            "print this help and exit"},

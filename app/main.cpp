@@ -33,6 +33,7 @@ int runShow(const ShowOptions& options, TtfFonts& fonts) {
     Platform platform{window, player, files, clock, fonts, std::cerr};
     frmMain form(platform);
     if (options.captions) form.showCaptions();
+    if (options.kioskIdleSeconds) form.switchToKiosk(*options.kioskIdleSeconds);
     form.load();
     // The renderer draws into the window's surface, which SDL makes afresh whenever the window's
     // size changes: made after start-up has sized the splash, it is made once.
@@ -88,6 +89,9 @@ int main(int argc, char** argv) {
 #ifdef SHOW_HAVE_EXPORT
     if (!options.exportPath.empty()) return runExport(options);
 #endif
+    // A kiosk ignores the window's close, which SDL also reports for SIGINT and SIGTERM: without
+    // SDL's handlers those signals end it as they end any program.
+    if (options.kioskIdleSeconds) SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // A click that brings the window to the front also counts as a click on the stage.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     // A double click as on Windows: the second press within 4 x 4 pixels of the first.

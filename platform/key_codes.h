@@ -10,6 +10,7 @@ constexpr int16_t VK_LEFT = 37;
 constexpr int16_t VK_UP = 38;
 constexpr int16_t VK_RIGHT = 39;
 constexpr int16_t VK_DOWN = 40;
+constexpr int16_t VK_Q = 81;
 constexpr int16_t VK_R = 82;
 constexpr int16_t VK_X = 88;
 

@@ -1,17 +1,18 @@
 #pragma once
 #include <map>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/frm_main.h"
-#include "render/ttf_text_measurer.h"
 #include "platform/sim/sim_clock.h"
 #include "platform/sim/sim_file_system.h"
 #include "platform/sim/sim_loop.h"
 #include "platform/sim/sim_player.h"
 #include "platform/sim/sim_window.h"
+#include "render/ttf_text_measurer.h"
 
 // Narration lengths in seconds for a whole show; a file left out is missing.
 using SoundLengths = std::map<std::string, double>;
@@ -32,6 +33,8 @@ public:
         SoundLengths sounds = typicalSounds();
         // Started as with --captions.
         bool captions = false;
+        // Started as with --kiosk=SECONDS.
+        std::optional<int> kioskIdleSeconds;
     };
 
     SimShow() : SimShow(Options{}) {}
@@ -76,5 +79,6 @@ public:
 private:
     Platform platform_;
     bool captions_;
+    std::optional<int> kioskIdleSeconds_;
     std::unique_ptr<frmMain> form_;
 };
