@@ -75,6 +75,7 @@ Mp4Writer::Mp4Writer(const std::string& path, int width, int height,
     check(avformat_alloc_output_context2(&format_, nullptr, "mp4", path.c_str()),
           "cannot make an MP4 file");
     packet_ = checkMade(av_packet_alloc(), "cannot make a packet");
+    soundPacket_ = checkMade(av_packet_alloc(), "cannot make a packet");
     openVideo(width, height);
     openAudio();
     openCaptions();
@@ -88,6 +89,15 @@ Mp4Writer::Mp4Writer(const std::string& path, int width, int height,
 }
 
 Mp4Writer::~Mp4Writer() {
+    if (soundThread_.joinable()) {
+        {
+            std::lock_guard<std::mutex> lock(soundLock_);
+            stopSound_ = true;
+        }
+        soundThread_.join();
+    }
+    for (AVPacket*& packet : soundPackets_) av_packet_free(&packet);
+    av_packet_free(&soundPacket_);
     sws_freeContext(scaler_);
     av_frame_free(&picture_);
     av_frame_free(&sound_);
@@ -108,17 +118,18 @@ void Mp4Writer::openVideo(int width, int height) {
     video_->height = height;
     video_->pix_fmt = AV_PIX_FMT_YUV420P;
     video_->time_base = kMilliseconds;
-    // Frames come when the picture changes and at least once a second; a nominal rate keeps the
-    // encoder's level within what every decoder takes (with the millisecond time base alone it
-    // would reckon with a thousand frames a second).
+    // Frames come only when the picture changes; a nominal rate keeps the encoder's level within
+    // what every decoder takes (with the millisecond time base alone it would reckon with a
+    // thousand frames a second).
     video_->framerate = {25, 1};
     video_->colorspace = AVCOL_SPC_BT709;
     video_->color_primaries = AVCOL_PRI_BT709;
     video_->color_trc = AVCOL_TRC_BT709;
     video_->color_range = AVCOL_RANGE_MPEG;
-    // A key frame at the latest every 250 frames; every new picture makes one anyway.
-    video_->gop_size = 250;
     video_->thread_count = 2;
+    // Every picture is a key frame: frames to reorder would only delay the timestamps, by whole
+    // pictures of a variable frame rate.
+    video_->max_b_frames = 0;
     if (format_->oformat->flags & AVFMT_GLOBALHEADER) video_->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
     AVDictionary* options = nullptr;
     av_dict_set(&options, "preset", "veryfast", 0);
@@ -202,42 +213,84 @@ void Mp4Writer::addChapters(const std::vector<Chapter>& chapters) {
     }
 }
 
+void Mp4Writer::encodeSoundInBackground(SoundSource source, int64_t samples) {
+    soundThread_ = std::thread([this, source = std::move(source), samples] {
+        try {
+            encodeSound(source, samples);
+        } catch (const std::exception& e) {
+            std::lock_guard<std::mutex> lock(soundLock_);
+            soundError_ = e.what();
+        }
+        std::lock_guard<std::mutex> lock(soundLock_);
+        soundDone_ = true;
+        soundQueued_.notify_all();
+    });
+}
+
+void Mp4Writer::encodeSound(const SoundSource& source, int64_t samples) {
+    for (int64_t at = 0; at < samples;) {
+        {
+            std::lock_guard<std::mutex> lock(soundLock_);
+            if (stopSound_) return;
+        }
+        const int count = static_cast<int>(std::min<int64_t>(audio_->frame_size, samples - at));
+        check(av_frame_make_writable(sound_), "cannot write a sound frame");
+        sound_->nb_samples = count;
+        sound_->pts = at;
+        source(at, static_cast<size_t>(count), reinterpret_cast<float*>(sound_->data[0]));
+        check(avcodec_send_frame(audio_, sound_), "cannot encode the sound");
+        queueSoundPackets();
+        at += count;
+    }
+    check(avcodec_send_frame(audio_, nullptr), "cannot encode the sound");
+    queueSoundPackets();
+}
+
+void Mp4Writer::queueSoundPackets() {
+    for (;;) {
+        const int result = avcodec_receive_packet(audio_, soundPacket_);
+        if (result == AVERROR(EAGAIN) || result == AVERROR_EOF) return;
+        check(result, "cannot encode the sound");
+        AVPacket* queued = checkMade(av_packet_alloc(), "cannot encode the sound");
+        av_packet_move_ref(queued, soundPacket_);
+        std::lock_guard<std::mutex> lock(soundLock_);
+        soundPackets_.push_back(queued);
+        soundQueued_.notify_all();
+    }
+}
+
+void Mp4Writer::writeSoundUpTo(int64_t sample) {
+    std::unique_lock<std::mutex> lock(soundLock_);
+    for (;;) {
+        soundQueued_.wait(lock, [this] { return !soundPackets_.empty() || soundDone_; });
+        if (!soundError_.empty()) throw ExportError(soundError_);
+        if (soundPackets_.empty() || soundPackets_.front()->pts > sample) return;
+        AVPacket* packet = soundPackets_.front();
+        soundPackets_.pop_front();
+        lock.unlock();
+        av_packet_rescale_ts(packet, audio_->time_base, audioStream_->time_base);
+        try {
+            write(packet, audioStream_);
+        } catch (...) {
+            av_packet_free(&packet);
+            throw;
+        }
+        av_packet_free(&packet);
+        lock.lock();
+    }
+}
+
 void Mp4Writer::addPicture(const FramePixels& picture, int64_t ms, int64_t durationMs) {
+    writeSoundUpTo(ms * kExportSampleRate / 1000);
     check(av_frame_make_writable(picture_), "cannot write a video frame");
     const uint8_t* source[1] = {picture.pixels};
     const int pitch[1] = {picture.pitch};
     sws_scale(scaler_, source, pitch, 0, video_->height, picture_->data, picture_->linesize);
-    encodeVideo(ms, durationMs, true);
-}
-
-void Mp4Writer::repeatPicture(int64_t ms, int64_t durationMs) {
-    encodeVideo(ms, durationMs, false);
-}
-
-void Mp4Writer::encodeVideo(int64_t ms, int64_t durationMs, bool keyFrame) {
     picture_->pts = ms;
-    picture_->pict_type = keyFrame ? AV_PICTURE_TYPE_I : AV_PICTURE_TYPE_NONE;
+    // Each picture is a key frame, where a decoder can start after a seek.
+    picture_->pict_type = AV_PICTURE_TYPE_I;
     frameDurations_[ms] = durationMs;
-    encode(video_, videoStream_, picture_);
-}
-
-void Mp4Writer::addSound(const float* samples, size_t count) {
-    pendingSound_.insert(pendingSound_.end(), samples, samples + count);
-    const auto frame = static_cast<size_t>(audio_->frame_size);
-    size_t used = 0;
-    for (; pendingSound_.size() - used >= frame; used += frame) {
-        check(av_frame_make_writable(sound_), "cannot write a sound frame");
-        std::memcpy(sound_->data[0], pendingSound_.data() + used, frame * sizeof(float));
-        encodeAudioFrame(static_cast<int>(frame));
-    }
-    pendingSound_.erase(pendingSound_.begin(), pendingSound_.begin() + static_cast<long>(used));
-}
-
-void Mp4Writer::encodeAudioFrame(int count) {
-    sound_->nb_samples = count;
-    sound_->pts = soundSamples_;
-    soundSamples_ += count;
-    encode(audio_, audioStream_, sound_);
+    encodeVideo(picture_);
 }
 
 void Mp4Writer::addCaption(const CaptionCue& cue) {
@@ -265,33 +318,26 @@ void Mp4Writer::addCaption(const CaptionCue& cue) {
 }
 
 void Mp4Writer::finish() {
-    if (!pendingSound_.empty()) {
-        check(av_frame_make_writable(sound_), "cannot write a sound frame");
-        std::memcpy(sound_->data[0], pendingSound_.data(), pendingSound_.size() * sizeof(float));
-        encodeAudioFrame(static_cast<int>(pendingSound_.size()));
-        pendingSound_.clear();
-    }
-    encode(video_, videoStream_, nullptr);
-    encode(audio_, audioStream_, nullptr);
+    encodeVideo(nullptr);
+    writeSoundUpTo(INT64_MAX);
+    soundThread_.join();
     check(av_write_trailer(format_), "cannot finish " + path_);
     check(avio_closep(&format_->pb), "cannot close " + path_);
 }
 
-void Mp4Writer::encode(AVCodecContext* codec, AVStream* stream, AVFrame* frame) {
-    check(avcodec_send_frame(codec, frame), "cannot encode");
+void Mp4Writer::encodeVideo(AVFrame* frame) {
+    check(avcodec_send_frame(video_, frame), "cannot encode a picture");
     for (;;) {
-        const int result = avcodec_receive_packet(codec, packet_);
+        const int result = avcodec_receive_packet(video_, packet_);
         if (result == AVERROR(EAGAIN) || result == AVERROR_EOF) return;
-        check(result, "cannot encode");
-        if (codec == video_) {
-            const auto duration = frameDurations_.find(packet_->pts);
-            if (duration != frameDurations_.end()) {
-                packet_->duration = duration->second;
-                frameDurations_.erase(duration);
-            }
+        check(result, "cannot encode a picture");
+        const auto duration = frameDurations_.find(packet_->pts);
+        if (duration != frameDurations_.end()) {
+            packet_->duration = duration->second;
+            frameDurations_.erase(duration);
         }
-        av_packet_rescale_ts(packet_, codec->time_base, stream->time_base);
-        write(packet_, stream);
+        av_packet_rescale_ts(packet_, video_->time_base, videoStream_->time_base);
+        write(packet_, videoStream_);
     }
 }
 

@@ -27,10 +27,6 @@ extern "C" {
 
 namespace {
 
-// The longest a frame shows before it is sent again: players and editors that step through a
-// video frame by frame, or show the frame at the play head, get at least one a second.
-constexpr int64_t kLongestFrameMs = 1000;
-
 // A file being written under a temporary name beside its final one, removed unless kept.
 class TemporaryFile {
 public:
@@ -73,48 +69,51 @@ private:
     bool kept_ = false;
 };
 
-// When the video shows a new frame: wherever the stage may have changed, and at least once a
-// second in between.
+// The moments at which the stage may have changed, where a new picture may start.
 std::vector<int64_t> frameTimes(const ShowPlan& plan) {
     std::vector<int64_t> times;
     for (const int64_t change : plan.stageChangesMs) {
-        if (change >= plan.lengthMs) break;
-        while (!times.empty() && change - times.back() > kLongestFrameMs) {
-            times.push_back(times.back() + kLongestFrameMs);
-        }
-        if (times.empty() || change > times.back()) times.push_back(change);
-    }
-    while (times.back() + kLongestFrameMs < plan.lengthMs) {
-        times.push_back(times.back() + kLongestFrameMs);
+        if (change < plan.lengthMs) times.push_back(change);
     }
     return times;
 }
 
-// The last frame's pixels, to tell a new picture from the same one drawn again.
-class LastFrame {
+// The picture drawn last and since when it shows: it goes into the video once the next different
+// picture, or the end, says how long it lasts.
+class PendingPicture {
 public:
-    LastFrame(int height, int rowBytes) : height_(height), rowBytes_(rowBytes) {}
+    PendingPicture(int height, int rowBytes) : height_(height), rowBytes_(rowBytes) {}
 
-    // True when the frame differs from the last one; it becomes the last one.
-    bool changed(const FramePixels& frame) {
-        const bool first = pixels_.empty();
-        pixels_.resize(static_cast<size_t>(height_) * rowBytes_);
-        bool differs = first;
+    bool empty() const { return pixels_.empty(); }
+    int64_t since() const { return since_; }
+    FramePixels pixels() const { return {pixels_.data(), static_cast<int>(rowBytes_)}; }
+
+    // True when the frame differs from the pending picture (or there is none).
+    bool differs(const FramePixels& frame) const {
+        if (empty()) return true;
         for (int y = 0; y < height_; ++y) {
-            const uint8_t* row = frame.pixels + static_cast<size_t>(y) * frame.pitch;
-            uint8_t* kept = pixels_.data() + static_cast<size_t>(y) * rowBytes_;
-            if (differs || std::memcmp(row, kept, rowBytes_) != 0) {
-                differs = true;
-                std::memcpy(kept, row, rowBytes_);
+            if (std::memcmp(frame.pixels + static_cast<size_t>(y) * frame.pitch,
+                            pixels_.data() + static_cast<size_t>(y) * rowBytes_, rowBytes_) != 0) {
+                return true;
             }
         }
-        return differs;
+        return false;
+    }
+
+    void take(const FramePixels& frame, int64_t since) {
+        pixels_.resize(static_cast<size_t>(height_) * rowBytes_);
+        for (int y = 0; y < height_; ++y) {
+            std::memcpy(pixels_.data() + static_cast<size_t>(y) * rowBytes_,
+                        frame.pixels + static_cast<size_t>(y) * frame.pitch, rowBytes_);
+        }
+        since_ = since;
     }
 
 private:
     int height_;
     size_t rowBytes_;
     std::vector<uint8_t> pixels_;
+    int64_t since_ = 0;
 };
 
 void writeText(const std::string& path, const std::string& text) {
@@ -151,17 +150,11 @@ void exportVideo(const ExportOptions& options, const FileSystem& files, const Tt
     show.start();
     ShowFrames frames(show, options.size, fonts, errors);
     Mp4Writer writer(video.path(), options.size.width, options.size.height, plan.chapters);
+    // The sound is mixed and encoded on its own thread while the pictures are drawn.
     const AudioMix mix(plan.sounds, sounds);
-    std::vector<float> samples;
-    int64_t soundDone = 0;
-    auto soundUpTo = [&](int64_t ms) {
-        const int64_t end = ms * kExportSampleRate / 1000;
-        if (end <= soundDone) return;
-        samples.resize(static_cast<size_t>(end - soundDone));
-        mix.render(soundDone, samples.size(), samples.data());
-        writer.addSound(samples.data(), samples.size());
-        soundDone = end;
-    };
+    writer.encodeSoundInBackground(
+        [&mix](int64_t first, size_t count, float* out) { mix.render(first, count, out); },
+        plan.lengthMs * kExportSampleRate / 1000);
     size_t nextCaption = 0;
     auto captionsUpTo = [&](int64_t ms) {
         for (; nextCaption < captions.size() && captions[nextCaption].startMs <= ms;
@@ -171,26 +164,22 @@ void exportVideo(const ExportOptions& options, const FileSystem& files, const Tt
     };
 
     ProgressMeter progress(errors, isatty(STDERR_FILENO) != 0, plan.lengthMs, kSlideCount);
-    LastFrame last(options.size.height, options.size.width * 4);
-    const std::vector<int64_t> times = frameTimes(plan);
-    for (size_t i = 0; i < times.size(); ++i) {
-        const int64_t at = times[i];
-        const int64_t until = i + 1 < times.size() ? times[i + 1] : plan.lengthMs;
+    PendingPicture pending(options.size.height, options.size.width * 4);
+    for (const int64_t at : frameTimes(plan)) {
         show.advanceTo(at);
-        soundUpTo(at);
         captionsUpTo(at);
         const FramePixels frame = frames.draw();
-        if (last.changed(frame)) {
-            writer.addPicture(frame, at, until - at);
-        } else {
-            writer.repeatPicture(at, until - at);
+        if (pending.differs(frame)) {
+            if (!pending.empty())
+                writer.addPicture(pending.pixels(), pending.since(), at - pending.since());
+            pending.take(frame, at);
         }
         if (!options.quiet) progress.update(slideAt(plan, at), at);
     }
     show.advanceTo(plan.lengthMs);
     if (!show.ended()) throw ExportError("the show did not end as it did when first played");
-    soundUpTo(plan.lengthMs);
     captionsUpTo(plan.lengthMs);
+    writer.addPicture(pending.pixels(), pending.since(), plan.lengthMs - pending.since());
     writer.finish();
     captionsFile.keep();
     video.keep();
