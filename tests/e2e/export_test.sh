@@ -68,8 +68,11 @@ grep -A1 -- "^00:00:05.850 --> 00:00:07.160$" "$work/out/show.vtt" | grep -q "We
 # Pictures: a frame of the video at a moment shows the picture centred across the 1366-pixel
 # screen at the top it was placed at; compared as the desktop tests compare, allowing for the
 # video's compression, and one pixel of rounding either way.
+# A frame lasts until the next picture (variable frame rate), so the picture at a moment is the
+# last frame that started before it: the video is sampled at a constant rate first, as a player
+# shows it. (Seeking the input would skip that frame and give the next one.)
 frame_at() {
-  ffmpeg -v error -y -ss "$1" -i "$video" -frames:v 1 "$2" || e2e_fail "no frame at $1 s"
+  ffmpeg -v error -y -i "$video" -vf fps=20 -ss "$1" -frames:v 1 "$2" || e2e_fail "no frame at $1 s"
 }
 shows() {
   local frame=$1 file=$2 top=$3 width height x best=1 difference
