@@ -9,6 +9,7 @@ extern "C" {
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -26,6 +27,38 @@ extern "C" {
 #include "virtual_show.h"
 
 namespace {
+
+// Set by a signal that asks the program to stop (Ctrl+C, a terminal closed, kill): the export then
+// stops at the next picture and removes what it wrote. A signal handler can only reach a flag at
+// file scope.
+volatile std::sig_atomic_t stopRequested = 0;
+
+// While it lives, SIGINT, SIGTERM and SIGHUP set stopRequested instead of ending the program.
+class StopSignals {
+public:
+    StopSignals() {
+        stopRequested = 0;
+        struct sigaction action {};
+        action.sa_handler = [](int) { stopRequested = 1; };
+        sigemptyset(&action.sa_mask);
+        for (size_t i = 0; i < std::size(kSignals); ++i)
+            sigaction(kSignals[i], &action, &saved_[i]);
+    }
+    ~StopSignals() {
+        for (size_t i = 0; i < std::size(kSignals); ++i)
+            sigaction(kSignals[i], &saved_[i], nullptr);
+    }
+    StopSignals(const StopSignals&) = delete;
+    StopSignals& operator=(const StopSignals&) = delete;
+
+    static void throwIfStopped() {
+        if (stopRequested) throw ExportError("stopped by a signal");
+    }
+
+private:
+    static constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP};
+    struct sigaction saved_[std::size(kSignals)]{};
+};
 
 // A file being written under a temporary name beside its final one, removed unless kept.
 class TemporaryFile {
@@ -163,9 +196,11 @@ void exportVideo(const ExportOptions& options, const FileSystem& files, const Tt
         }
     };
 
+    const StopSignals signals;
     ProgressMeter progress(errors, isatty(STDERR_FILENO) != 0, plan.lengthMs, kSlideCount);
     PendingPicture pending(options.size.height, options.size.width * 4);
     for (const int64_t at : frameTimes(plan)) {
+        StopSignals::throwIfStopped();
         show.advanceTo(at);
         captionsUpTo(at);
         const FramePixels frame = frames.draw();
@@ -181,6 +216,7 @@ void exportVideo(const ExportOptions& options, const FileSystem& files, const Tt
     captionsUpTo(plan.lengthMs);
     writer.addPicture(pending.pixels(), pending.since(), plan.lengthMs - pending.since());
     writer.finish();
+    StopSignals::throwIfStopped();
     captionsFile.keep();
     video.keep();
     if (!options.quiet) progress.finish();

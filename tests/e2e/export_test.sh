@@ -142,4 +142,19 @@ fi
   e2e_fail "an export into a missing folder succeeded"
 grep -q "^presentation: export failed: cannot write .*missing/show.mp4" "$work/stderr" ||
   e2e_fail "error: $(cat "$work/stderr")"
+# Stopped by Ctrl+C while it writes: status 1 and nothing left behind. The real sound files
+# make the export long enough to be stopped halfway.
+mkdir -p "$work/stopped" "$work/real"
+cp "$program" "$work/real/"
+cp -r "$E2E_SOUND_SOURCE" "$work/real/Sound"
+"$work/real/presentation" --export "$work/stopped/show.mp4" --quiet 2>"$work/stderr" &
+pid=$!
+writing() { [[ -n "$(find "$work/stopped" -name '*.part' -size +0)" ]]; }
+e2e_poll 60 writing || e2e_fail "the export never started writing"
+kill -INT "$pid"
+e2e_wait_exit "$pid" 30
+status=$?
+((status == 1)) || e2e_fail "stopped by SIGINT: status $status"
+[[ -z "$(ls -A "$work/stopped")" ]] || e2e_fail "left behind: $(ls -A "$work/stopped")"
+grep -q "export failed: stopped by a signal" "$work/stderr" || e2e_fail "$(cat "$work/stderr")"
 exit 0
