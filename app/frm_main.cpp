@@ -74,6 +74,7 @@ void frmMain::bindTimers() {
 }
 
 void frmMain::mouseDown(double x, double y, bool doubleClick) {
+    noteInput();
     pressed_ = doubleClick ? nullptr : elementAt(x, y);
 }
 
@@ -87,6 +88,7 @@ void frmMain::mouseUp(double x, double y) {
 }
 
 void frmMain::keyUp(int16_t keyCode, int16_t shift) {
+    noteInput();
     dispatcher_.run("Form_KeyUp", [=] { Form_KeyUp(keyCode, shift); });
 }
 

@@ -21,6 +21,9 @@
 #include "render/stage_renderer.h"
 #include "render/ttf_text_measurer.h"
 #include "stage/stage_table.h"
+#ifdef SHOW_HAVE_EXPORT
+#include "export/video_export.h"
+#endif
 
 namespace {
 
@@ -47,6 +50,7 @@ constexpr uint32_t kWindowColor = 0xFFFFFF;
     Platform platform{window, player, files, clock, fonts, std::cerr};
     frmMain form(platform);
     if (options.captions) form.showCaptions();
+    if (options.kioskIdleSeconds) form.switchToKiosk(*options.kioskIdleSeconds);
     form.load();
     // The renderer draws into the window's surface, which SDL makes afresh whenever the window's
     // size changes: made after start-up has sized the splash, it is made once.
@@ -78,6 +82,22 @@ bool openDisplay(std::string& error) {
     return true;
 }
 
+#ifdef SHOW_HAVE_EXPORT
+// Writes the show as a video in virtual time; needs no display.
+int runExport(const ShowOptions& options) {
+    try {
+        TtfFonts fonts;
+        SdlFileSystem files;
+        const ExportOptions exportOptions{
+            options.exportPath, {options.exportWidth, options.exportHeight}, options.quiet};
+        return exportShow(exportOptions, files, fonts, std::cerr);
+    } catch (const std::exception& e) {
+        std::cerr << "presentation: " << e.what() << std::endl;
+        return 1;
+    }
+}
+#endif
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -91,6 +111,12 @@ int main(int argc, char** argv) {
 #endif
     ShowOptions options;
     if (const auto exit = readCommandLine(argc, argv, options, std::cout, std::cerr)) return *exit;
+#ifdef SHOW_HAVE_EXPORT
+    if (!options.exportPath.empty()) return runExport(options);
+#endif
+    // A kiosk ignores the window's close, which SDL also reports for SIGINT and SIGTERM: without
+    // SDL's handlers those signals end it as they end any program.
+    if (options.kioskIdleSeconds) SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // A click that brings the window to the front also counts as a click on the stage.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     // A double click as on Windows: the second press within 4 x 4 pixels of the first.
