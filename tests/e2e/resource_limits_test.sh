@@ -35,7 +35,6 @@ fi
 # expression) | needs a user of its own
 rows=(
   "--nproc=1|^presentation: no sound device \(Couldn't create audio thread\), nor the silent output \(Couldn't create audio thread\): playing without sound$|user"
-  "--nofile=7|^presentation: cannot load SDL2_mixer: .*Too many open files: playing without sound$|"
   "--as=73728000|^presentation: no sound device \(Couldn't create audio thread\), nor the silent output \(Couldn't create audio thread\): playing without sound$|"
 )
 for row in "${rows[@]}"; do

@@ -3,8 +3,8 @@
 # changes under it, each a virtual X server with no window manager unless said:
 #   large_screens  1920 x 1080 and 2560 x 1440: the stage is scaled to fill the screen (1.40625
 #                  and 1.875), the start screen and slide 0's picture centred at the scaled size.
-#   wm_killed      openbox killed during the splash: full screen still covers exactly the screen,
-#                  and a click on "Click to Start" lands.
+#   wm_killed      openbox killed during the splash (which offers no maximising): full screen
+#                  still covers exactly the screen, and a click on "Click to Start" lands.
 #   xft_dpi        an absurd Xft.dpi (10000) is ignored with one line on standard error; at 144
 #                  full screen covers exactly the 1366 x 768 screen, not a pixel more.
 #   xrandr         the screen resized while full screen: the window follows it.
@@ -93,6 +93,10 @@ wm_killed)
   e2e_start_openbox
   start_program
   e2e_expect 30 "the splash got no frame" e2e_framed "$window"
+  # The fixed-size splash offers no maximising.
+  actions=$(xprop -id "$window" _NET_WM_ALLOWED_ACTIONS)
+  [[ "$actions" == *MINIMIZE* && "$actions" != *MAXIMIZE* ]] ||
+    e2e_fail "the splash's allowed actions: $actions"
   kill -KILL "$E2E_OPENBOX_PID"
   wait_geometry "0 0 1366 768" "full screen does not cover the screen after openbox was killed"
   wait_prompt 683 492 1
