@@ -11,7 +11,7 @@ constexpr struct {
     std::string_view name;
     const char* help;
 } kSwitches[] = {
-    {"--captions", "show captions of the narration at the bottom of the window"},
+    {"--captions", "start with captions of the narration on (C switches them)"},
     {"--help",     "print this help and exit"},
 };
 // clang-format on
@@ -23,7 +23,16 @@ void printHelp(std::ostream& out) {
             << "\n";
     }
     out << "\nCaptions are read from the WebVTT file beside each narration, such as\n"
-           "Sound/Title.vtt for Sound/Title.mp3.\n";
+           "Sound/Title.vtt for Sound/Title.mp3.\n"
+           "\nKeys (X and Esc anywhere, the others in full screen):\n"
+           "  X, Esc        quit\n"
+           "  R, Enter      replay the slide\n"
+           "  Left, Right   previous slide, next slide\n"
+           "  Space         pause or resume\n"
+           "  Shift         auto-play on or off\n"
+           "  C             captions on or off\n"
+           "  M             mute or unmute\n"
+           "  Up, Down      volume up or down\n";
     out.flush();
 }
 

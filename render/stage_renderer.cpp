@@ -164,7 +164,9 @@ std::vector<DamageTracker::Look> StageRenderer::looks(const TooltipTracker& tool
     const SDL_Rect band = captions_->place(renderer_, stage_.captionBand, scale_, occupied);
     if (!SDL_RectEmpty(&band))
         looks.push_back({&stage_.captionBand, band, stage_.captionBand.text()});
-    const SDL_Rect note = note_->place(renderer_, stage_.screenNote, scale_);
+    std::vector<SDL_Rect> taken;
+    for (const DamageTracker::Look& look : looks) taken.push_back(look.area);
+    const SDL_Rect note = note_->place(renderer_, stage_.screenNote, scale_, taken);
     if (!SDL_RectEmpty(&note))
         looks.push_back({&stage_.screenNote, note, stage_.screenNote.text()});
     if (tooltip.shown()) {

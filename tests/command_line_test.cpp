@@ -36,8 +36,8 @@ TEST(CommandLine, CaptionsOnlyWhenAskedAndAnythingElseIsRefused) {
         {{}, "runs, out 0, errors 0"},
         {{"--captions"}, "runs, captions, out 0, errors 0"},
         {{"--captions", "--captions"}, "runs, captions, out 0, errors 0"},
-        {{"--help"}, "exit 0, out 9, errors 0"},
-        {{"--captions", "--help"}, "exit 0, captions, out 9, errors 0"},
+        {{"--help"}, "exit 0, out 19, errors 0"},
+        {{"--captions", "--help"}, "exit 0, captions, out 19, errors 0"},
         {{"--caption"}, "exit 2, out 0, errors 1"},
         {{"-c"}, "exit 2, out 0, errors 1"},
         {{""}, "exit 2, out 0, errors 1"},
@@ -60,7 +60,9 @@ TEST(CommandLine, HelpListsTheSwitchAndTheUsageLineNamesTheArgument) {
     ShowOptions options;
     std::ostringstream out, errors;
     readCommandLine(2, help, options, out, errors);
-    EXPECT_NE(std::string::npos, out.str().find("--captions")) << out.str();
+    for (const char* listed : {"--captions", "  C ", "  M ", "  Up, Down "}) {
+        EXPECT_NE(std::string::npos, out.str().find(listed)) << listed << " in " << out.str();
+    }
     readCommandLine(2, wrong, options, out, errors);
     EXPECT_EQ(
         "presentation: unknown argument \"--subtitles\"; usage: presentation [--captions] "
