@@ -15,7 +15,7 @@ constexpr struct {
     std::string_view name;
     const char* help;
 } kSwitches[] = {
-    {"--captions",        "show captions of the narration at the bottom of the window"},
+    {"--captions",        "start with captions of the narration on (C switches them)"},
     {"--actual-size",     "draw one picture pixel per screen pixel instead of filling\n"
                           "                    the screen"},
     {"--kiosk[=SECONDS]", "loop the show for a stand: it starts by itself, comes back to\n"
@@ -43,8 +43,17 @@ void printHelp(std::ostream& out) {
             << "\n";
     }
     out << "\nCaptions are read from the WebVTT file beside each narration, such as\n"
-           "Sound/Title.vtt for Sound/Title.mp3.\n";
-    if (!kCanExport) out << "This build cannot export: it was built without FFmpeg.\n";
+           "Sound/Title.vtt for Sound/Title.mp3.\n"
+           "\nKeys (X and Esc anywhere, the others in full screen):\n"
+           "  X, Esc        quit\n"
+           "  R, Enter      replay the slide\n"
+           "  Left, Right   previous slide, next slide\n"
+           "  Space         pause or resume\n"
+           "  Shift         auto-play on or off\n"
+           "  C             captions on or off\n"
+           "  M             mute or unmute\n"
+           "  Up, Down      volume up or down\n";
+    if (!kCanExport) out << "\nThis build cannot export: it was built without FFmpeg.\n";
     out.flush();
 }
 

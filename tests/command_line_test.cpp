@@ -50,9 +50,9 @@ TEST(CommandLine, CaptionsOnlyWhenAskedAndAnythingElseIsRefused) {
         {{"--captions", "--captions"}, "runs, captions, out 0, errors 0"},
         {{"--actual-size"}, "runs, actual size, out 0, errors 0"},
         {{"--actual-size", "--captions"}, "runs, captions, actual size, out 0, errors 0"},
-        {{"--help"}, kCanExport ? "exit 0, out 19, errors 0" : "exit 0, out 20, errors 0"},
+        {{"--help"}, kCanExport ? "exit 0, out 29, errors 0" : "exit 0, out 31, errors 0"},
         {{"--captions", "--help"},
-         kCanExport ? "exit 0, captions, out 19, errors 0" : "exit 0, captions, out 20, errors 0"},
+         kCanExport ? "exit 0, captions, out 29, errors 0" : "exit 0, captions, out 31, errors 0"},
         {{"--caption"}, "exit 2, out 0, errors 1"},
         {{"-c"}, "exit 2, out 0, errors 1"},
         {{""}, "exit 2, out 0, errors 1"},
@@ -126,9 +126,10 @@ TEST(CommandLine, HelpListsTheSwitchAndTheUsageLineNamesTheArgument) {
     ShowOptions options;
     std::ostringstream out, errors;
     readCommandLine(2, help, options, out, errors);
-    for (const char* option : {"--captions", "--actual-size", "--kiosk[=SECONDS]", "Ctrl+Alt+Q",
-                               "--export FILE.mp4", "--size WxH", "--quiet"}) {
-        EXPECT_NE(std::string::npos, out.str().find(option)) << out.str();
+    for (const char* option :
+         {"--captions", "--actual-size", "--kiosk[=SECONDS]", "Ctrl+Alt+Q", "--export FILE.mp4",
+          "--size WxH", "--quiet", "  C ", "  M ", "  Up, Down "}) {
+        EXPECT_NE(std::string::npos, out.str().find(option)) << option << " in " << out.str();
     }
     readCommandLine(2, wrong, options, out, errors);
     EXPECT_EQ(
