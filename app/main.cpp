@@ -12,6 +12,7 @@
 #include "platform/sdl/sdl_event_loop.h"
 #include "platform/sdl/sdl_file_system.h"
 #include "platform/sdl/sdl_window.h"
+#include "platform/sdl/stop_signals.h"
 #include "platform/sdl/window_target.h"
 #include "render/stage_renderer.h"
 #include "render/ttf_text_measurer.h"
@@ -22,7 +23,7 @@ namespace {
 // The window's client area as designed, in logical pixels.
 constexpr PixelSize kClientSize{785, 657};
 
-int runShow(const ShowOptions& options, TtfFonts& fonts) {
+int runShow(const ShowOptions& options, TtfFonts& fonts, const StopSignals& stop) {
     SdlClock clock;
     SdlWindow window(kClientSize);
     MixerPlayer player(std::cerr);
@@ -35,7 +36,7 @@ int runShow(const ShowOptions& options, TtfFonts& fonts) {
     // size changes: made after start-up has sized the splash, it is made once.
     WindowTarget target(window);
     StageRenderer renderer(target, form, form, fonts, std::cerr, SdlEventLoop::waker());
-    SdlEventLoop loop(form, form, window, renderer, clock);
+    SdlEventLoop loop(form, form, window, renderer, clock, stop);
     loop.drawNow();
     // Pictures due soon are decoded ahead once the first frame is on screen.
     renderer.decodeAheadInBackground();
@@ -72,6 +73,8 @@ int main(int argc, char** argv) {
     SDL_SetHint(SDL_HINT_MOUSE_DOUBLE_CLICK_RADIUS, "2");
     int status = 1;
     try {
+        // Before SDL starts, which would otherwise take the signals for itself.
+        const StopSignals stop(SdlEventLoop::waker());
         // The stage's fonts open while SDL connects to the display, which does not need them.
         TtfFonts fonts;
         fonts.openInBackground({kDefaultFont, kCreditFont, kExitFont, kPromptFont});
@@ -80,7 +83,7 @@ int main(int argc, char** argv) {
             std::cerr << "presentation: cannot open a display: " << error << std::endl;
             return 1;
         }
-        status = runShow(options, fonts);
+        status = runShow(options, fonts, stop);
     } catch (const std::exception& e) {
         std::cerr << "presentation: " << e.what() << std::endl;
     }
