@@ -92,10 +92,13 @@ StopSignals::~StopSignals() {
 
 bool StopSignals::requested() const { return arrived.load() != 0; }
 
+bool StopSignals::watching() const { return watcher_.joinable(); }
+
 #else
 
 StopSignals::StopSignals(std::function<void()> wake) : wake_(std::move(wake)) {}
 StopSignals::~StopSignals() = default;
 bool StopSignals::requested() const { return false; }
+bool StopSignals::watching() const { return true; }
 
 #endif

@@ -22,8 +22,8 @@ public:
     // True once SIGTERM or SIGINT has arrived.
     bool requested() const;
     // False when there was no thread to spare for the watcher: nothing then wakes the loop, so
-    // it must look at requested() every so often by itself.
-    bool watching() const { return watcher_.joinable(); }
+    // it must look at requested() every so often by itself. True where SDL keeps the signals.
+    bool watching() const;
 
 private:
     std::function<void()> wake_;
