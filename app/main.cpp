@@ -23,11 +23,12 @@ namespace {
 // The window's client area as designed, in logical pixels.
 constexpr PixelSize kClientSize{785, 657};
 
-int runShow(const ShowOptions& options, TtfFonts& fonts, const StopSignals& stop) {
+int runShow(const char* invokedAs, const ShowOptions& options, TtfFonts& fonts,
+            const StopSignals& stop) {
     SdlClock clock;
     SdlWindow window(kClientSize);
     MixerPlayer player(std::cerr);
-    SdlFileSystem files;
+    SdlFileSystem files(invokedAs, std::cerr);
     Platform platform{window, player, files, clock, fonts, std::cerr};
     frmMain form(platform);
     if (options.captions) form.showCaptions();
@@ -83,7 +84,7 @@ int main(int argc, char** argv) {
             std::cerr << "presentation: cannot open a display: " << error << std::endl;
             return 1;
         }
-        status = runShow(options, fonts, stop);
+        status = runShow(argv[0], options, fonts, stop);
     } catch (const std::exception& e) {
         std::cerr << "presentation: " << e.what() << std::endl;
     }
