@@ -34,8 +34,10 @@ kill -TERM "$pid"
 e2e_wait_exit "$pid" 10 || e2e_fail "the program did not end well on SIGTERM"
 pid=""
 cd "$work" || exit 1
+# A sanitizer's runtime cannot read the long name either, and says so in a line of its own.
+grep -v '^==[0-9]*==WARNING: reading executable name failed' "$work/stderr" >"$work/errors"
 expected="presentation: cannot tell the program's own folder*: looking for the Sound folder beside the name it was started by"
-errors=$(cat "$work/stderr")
-[[ $(grep -c . "$work/stderr") == 1 && "$errors" == $expected ]] ||
+errors=$(cat "$work/errors")
+[[ $(grep -c . "$work/errors") == 1 && "$errors" == $expected ]] ||
   e2e_fail "expected one line saying where the Sound folder was looked for, got: $errors"
 echo "path of $length characters: $errors"
