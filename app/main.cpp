@@ -17,6 +17,7 @@
 #include "platform/sdl/sdl_event_loop.h"
 #include "platform/sdl/sdl_file_system.h"
 #include "platform/sdl/sdl_window.h"
+#include "platform/sdl/stop_signals.h"
 #include "platform/sdl/window_target.h"
 #include "render/stage_renderer.h"
 #include "render/ttf_text_measurer.h"
@@ -42,11 +43,12 @@ constexpr uint32_t kWindowColor = 0xFFFFFF;
     std::exit(0);
 }
 
-[[noreturn]] void runShow(const ShowOptions& options, TtfFonts& fonts) {
+[[noreturn]] void runShow(const char* invokedAs, const ShowOptions& options, TtfFonts& fonts,
+                          const StopSignals& stop) {
     SdlClock clock;
     SdlWindow window(kClientSize, kWindowColor, options.actualSize, std::cerr);
     MixerPlayer player(std::cerr);
-    SdlFileSystem files;
+    SdlFileSystem files(invokedAs, std::cerr);
     Platform platform{window, player, files, clock, fonts, std::cerr};
     frmMain form(platform);
     if (options.captions) form.showCaptions();
@@ -56,7 +58,7 @@ constexpr uint32_t kWindowColor = 0xFFFFFF;
     // size changes: made after start-up has sized the splash, it is made once.
     WindowTarget target(window);
     StageRenderer renderer(target, form, form, fonts, std::cerr, SdlEventLoop::waker());
-    SdlEventLoop loop(form, form, window, renderer, clock);
+    SdlEventLoop loop(form, form, window, renderer, clock, stop);
     loop.drawNow();
     // Pictures due soon are decoded ahead once the first frame is on screen.
     renderer.decodeAheadInBackground();
@@ -84,10 +86,10 @@ bool openDisplay(std::string& error) {
 
 #ifdef SHOW_HAVE_EXPORT
 // Writes the show as a video in virtual time; needs no display.
-int runExport(const ShowOptions& options) {
+int runExport(const char* invokedAs, const ShowOptions& options) {
     try {
         TtfFonts fonts;
-        SdlFileSystem files;
+        SdlFileSystem files(invokedAs, std::cerr);
         const ExportOptions exportOptions{
             options.exportPath, {options.exportWidth, options.exportHeight}, options.quiet};
         return exportShow(exportOptions, files, fonts, std::cerr);
@@ -112,16 +114,15 @@ int main(int argc, char** argv) {
     ShowOptions options;
     if (const auto exit = readCommandLine(argc, argv, options, std::cout, std::cerr)) return *exit;
 #ifdef SHOW_HAVE_EXPORT
-    if (!options.exportPath.empty()) return runExport(options);
+    if (!options.exportPath.empty()) return runExport(argv[0], options);
 #endif
-    // A kiosk ignores the window's close, which SDL also reports for SIGINT and SIGTERM: without
-    // SDL's handlers those signals end it as they end any program.
-    if (options.kioskIdleSeconds) SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // A click that brings the window to the front also counts as a click on the stage.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     // A double click as on Windows: the second press within 4 x 4 pixels of the first.
     SDL_SetHint(SDL_HINT_MOUSE_DOUBLE_CLICK_RADIUS, "2");
     try {
+        // Before SDL starts, which would otherwise take the signals for itself.
+        const StopSignals stop(SdlEventLoop::waker());
         // The stage's fonts open while SDL connects to the display, which does not need them.
         TtfFonts fonts;
         fonts.openInBackground({kDefaultFont, kCreditFont, kExitFont, kPromptFont});
@@ -130,7 +131,7 @@ int main(int argc, char** argv) {
             std::cerr << "presentation: cannot open a display: " << error << std::endl;
             return 1;
         }
-        runShow(options, fonts);
+        runShow(argv[0], options, fonts, stop);
     } catch (const std::exception& e) {
         std::cerr << "presentation: " << e.what() << std::endl;
     }
