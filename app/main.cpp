@@ -1,11 +1,16 @@
 // The presentation on the desktop: SDL2 window, software drawing, SDL2_mixer sound.
 #include <SDL.h>
+#ifdef SHOW_HAVE_EXPORT
+#include <unistd.h>
+#endif
 
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <iostream>
 #include <string>
@@ -23,7 +28,6 @@
 #include "render/ttf_text_measurer.h"
 #include "stage/stage_table.h"
 #ifdef SHOW_HAVE_EXPORT
-#include "export/video_export.h"
 #endif
 
 namespace {
@@ -85,18 +89,17 @@ bool openDisplay(std::string& error) {
 }
 
 #ifdef SHOW_HAVE_EXPORT
-// Writes the show as a video in virtual time; needs no display.
-int runExport(const char* invokedAs, const ShowOptions& options) {
-    try {
-        TtfFonts fonts;
-        SdlFileSystem files(invokedAs, std::cerr);
-        const ExportOptions exportOptions{
-            options.exportPath, {options.exportWidth, options.exportHeight}, options.quiet};
-        return exportShow(exportOptions, files, fonts, std::cerr);
-    } catch (const std::exception& e) {
-        std::cerr << "presentation: " << e.what() << std::endl;
-        return 1;
-    }
+// Hands the whole command line to the export program beside this one, in this process's place:
+// FFmpeg's libraries are loaded only by an export, never at the show's start. No shell is
+// involved, so no argument can change what runs.
+int runExport(const char* invokedAs, char** argv) {
+    const SdlFileSystem files(invokedAs, std::cerr);
+    const std::string program = files.programFolder() + files.separator() + "presentation-export";
+    argv[0] = const_cast<char*>(program.c_str());
+    execv(program.c_str(), argv);
+    std::cerr << "presentation: cannot start the export (" << program
+              << "): " << std::strerror(errno) << std::endl;
+    return 1;
 }
 #endif
 
@@ -114,7 +117,7 @@ int main(int argc, char** argv) {
     ShowOptions options;
     if (const auto exit = readCommandLine(argc, argv, options, std::cout, std::cerr)) return *exit;
 #ifdef SHOW_HAVE_EXPORT
-    if (!options.exportPath.empty()) return runExport(argv[0], options);
+    if (!options.exportPath.empty()) return runExport(argv[0], argv);
 #endif
     // A click that brings the window to the front also counts as a click on the stage.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");

@@ -110,6 +110,10 @@ e2e_xvfb_answers_or_died() {
 e2e_make_show() {
   local dir=$1 binary=$2 seconds=${3:-2} clip source i
   mkdir -p "$dir/Sound" && cp "$binary" "$dir/" || e2e_fail "cannot make a show in $dir"
+  # The export program, where the build has one, goes with the show.
+  if [[ -x "$(dirname "$binary")/presentation-export" ]]; then
+    cp "$(dirname "$binary")/presentation-export" "$dir/" || e2e_fail "cannot make a show in $dir"
+  fi
   clip="$dir/clip.mp3"
   : >"$clip"
   for ((i = 0; i < seconds; i++)); do
