@@ -104,8 +104,16 @@ const MixerFunctions& mixerLibrary() {
 
 // While alive, the process's standard error goes nowhere. The MP3 decoder writes several lines
 // of notes there for every file it cannot read, and the sound system as many when there is no
-// sound device; the player reports each such case in one line of its own. On Windows, where
-// neither the built-in decoder nor the sound system writes there, it does nothing.
+// sound device; the player reports each such case in one line of its own. Neither library has a
+// switch of its own for this that SDL2_mixer or SDL lets a program reach (the decoder's handle is
+// SDL2_mixer's), so the descriptor is pointed elsewhere for the length of one call on the event
+// thread. That is safe because nothing else writes there meanwhile: the program's own reports are
+// written on the event thread, which is busy with this call; the picture and font workers keep
+// their failures for the event thread to report; the file readers report through their results;
+// the current music is halted before the next is loaded, so the sound thread decodes nothing; and
+// the sound system's thread is started by the very call being silenced. A new thread that writes
+// to standard error must keep to that. On Windows, where neither the built-in decoder nor the
+// sound system writes there, it does nothing.
 class QuietStandardError {
 public:
 #ifdef _WIN32
@@ -135,7 +143,7 @@ private:
 // Decodes from the bytes in memory, which must outlive the music. Every sound of the show is an
 // MP3, so the type is given rather than guessed from the bytes, as Mix_LoadMUS does for a name
 // that ends in ".mp3".
-Mix_Music* loadQuietly(const MixerFunctions& mix, const std::vector<unsigned char>& bytes) {
+Mix_Music* loadQuietly(const MixerFunctions& mix, const std::string& bytes) {
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!source) return nullptr;
     QuietStandardError quiet;
@@ -144,7 +152,7 @@ Mix_Music* loadQuietly(const MixerFunctions& mix, const std::vector<unsigned cha
 }  // namespace
 
 MixerPlayer::~MixerPlayer() {
-    if (!open_) return;
+    if (!mix_) return;
     freeMusic();
     mix_->CloseAudio();
     mix_->Quit();
@@ -167,8 +175,15 @@ bool MixerPlayer::openDevice(std::string& reason) {
 }
 
 void MixerPlayer::open() {
-    if (open_) return;
-    mix_ = &mixerLibrary();
+    if (tried_) return;
+    tried_ = true;
+    const MixerFunctions* mix = nullptr;
+    try {
+        mix = &mixerLibrary();
+    } catch (const std::exception& e) {
+        return withoutSound(e.what());
+    }
+    mix_ = mix;
     std::string reason;
     bool opened = false;
     {
@@ -179,7 +194,9 @@ void MixerPlayer::open() {
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
         std::string silentReason;
         if (!openDevice(silentReason)) {
-            throw std::runtime_error("cannot open any sound output: " + silentReason);
+            mix_ = nullptr;
+            return withoutSound("no sound device (" + reason + "), nor the silent output (" +
+                                silentReason + ")");
         }
         errors_ << "presentation: no sound device (" << reason << "): playing silently"
                 << std::endl;
@@ -187,8 +204,13 @@ void MixerPlayer::open() {
     if ((mix_->Init(MIX_INIT_MP3) & MIX_INIT_MP3) == 0) {
         errors_ << "presentation: no MP3 decoder: " << SDL_GetError() << std::endl;
     }
-    open_ = true;
     applyVolume();
+}
+
+// Without any sound output the show goes on as if every sound were missing; this one line says
+// why, instead of a line for every file.
+void MixerPlayer::withoutSound(const std::string& why) {
+    errors_ << "presentation: " << why << ": playing without sound" << std::endl;
 }
 
 // Replaces the current item and starts the new one from its start. A file that cannot be read or
@@ -197,10 +219,11 @@ void MixerPlayer::open() {
 void MixerPlayer::setURL(const std::string& path) {
     open();
     url_ = path;
-    failed_ = false;
+    failed_ = !mix_;
+    if (!mix_) return;
     freeMusic();
-    FileRead file = readRegularFile(path);
-    if (!file.ok) return fail(file.error);
+    FileContents file = readRegularFile(path);
+    if (file.outcome != FileContents::Outcome::Read) return fail(file.error);
     if (file.bytes.empty()) return fail("empty file");
     musicBytes_ = std::move(file.bytes);
     music_ = loadQuietly(*mix_, musicBytes_);
@@ -226,7 +249,7 @@ void MixerPlayer::pause() {
 }
 
 void MixerPlayer::stop() {
-    if (open_) mix_->HaltMusic();
+    if (mix_) mix_->HaltMusic();
 }
 
 // The mixer keeps reporting the last position after an item has ended or was halted, so the
@@ -240,7 +263,7 @@ double MixerPlayer::currentPosition() {
 
 void MixerPlayer::setVolume(int volume) {
     volume_ = std::clamp(volume, 0, 100);
-    if (open_) applyVolume();
+    if (mix_) applyVolume();
 }
 
 // Halts and frees the current item, then the bytes it was decoded from.

@@ -13,6 +13,8 @@ constexpr int64_t kStartGraceMs = 250;
 // went back); the report is taken instead. Larger than any step a player reports in.
 constexpr int64_t kLargestStepMs = 250;
 
+const std::vector<CaptionCue> kNoCaptions;
+
 // Title.vtt for Title.mp3: the sound's name with its extension replaced.
 std::string captionPath(const std::string& soundPath) {
     const std::size_t dot = soundPath.find_last_of('.');
@@ -51,7 +53,9 @@ void CaptionTrack::play() {
         startedAtMs_ = clock_.nowMs();
         anchored_ = false;
     } else {
-        // Playing a stopped item starts it again from its beginning.
+        // Playing a stopped item starts it again from its beginning, and asks again for captions
+        // that got no answer last time.
+        if (!player_.URL().empty()) cues_ = &captionsFor(player_.URL());
         startFromTheBeginning();
     }
     sounding_ = !player_.failedToPlay();
@@ -139,6 +143,13 @@ const std::vector<CaptionCue>& CaptionTrack::captionsFor(const std::string& soun
     auto [entry, added] = readFiles_.try_emplace(path);
     if (!added) return entry->second;
     const FileContents contents = files_.readFile(path, kLargestCaptionFile);
+    if (contents.outcome == FileContents::Outcome::NoAnswer) {
+        // Not an answer about the file: the next play of the sound asks again.
+        readFiles_.erase(entry);
+        errors_ << path << ": " << contents.error << "; the sound plays without captions this time"
+                << std::endl;
+        return kNoCaptions;
+    }
     std::string error = contents.error;
     if (contents.outcome == FileContents::Outcome::Read) {
         CaptionFile file = readWebVtt(contents.bytes);

@@ -15,7 +15,8 @@
 // The show's player with captions: every call goes on to the player, and once switched on, the
 // caption of the sound that plays is kept in the caption band. A sound's captions are the WebVTT
 // file beside it (Title.vtt for Title.mp3); without one the sound has none, and a file that cannot
-// be read gives one line on the error stream and none either.
+// be read gives one line on the error stream and none either (until the sound plays again, if the
+// folder only gave no answer in time).
 //
 // The band is set from the player's position whenever the player is told to do something, and
 // again at the next moment a caption starts or ends, for which the timer is set from the position.
@@ -29,7 +30,6 @@ public:
 
     // Captions are off until this is called.
     void switchOn() { on_ = true; }
-    bool on() const { return on_; }
     // The timer whose ticks call update(); the window runs it with its own timers.
     IntervalTimer& timer() { return timer_; }
     // Shows the caption at the player's position and sets the timer for the next change.
@@ -62,7 +62,8 @@ private:
     CaptionBand& band_;
     IntervalTimer timer_;
     bool on_ = false;
-    // Each caption file is read once; a missing or refused one is kept as no captions.
+    // Each caption file is read once; a missing, refused or malformed one is kept as no captions.
+    // One that got no answer in time is not kept, so the next play of its sound reads it again.
     std::map<std::string, std::vector<CaptionCue>> readFiles_;
     const std::vector<CaptionCue>* cues_ = nullptr;
     // An item was started and has not been stopped; false once it was found to have ended.

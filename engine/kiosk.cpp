@@ -23,7 +23,7 @@ void frmMain::switchToKiosk(int idleSeconds) {
 // Ctrl+Alt+Q: deliberate, and not a key a passer-by presses by chance.
 bool frmMain::operatorChord(int16_t keyCode, int16_t shift) const {
     const int16_t chord = kCtrlMask | kAltMask;
-    return keyCode == VK_Q && (shift & chord) == chord;
+    return keyCode == kVkQ && (shift & chord) == chord;
 }
 
 void frmMain::noteInput() {

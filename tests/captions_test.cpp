@@ -90,12 +90,12 @@ TEST_F(Captions, TheNextChangeIsScheduledForItsMomentAndNoOther) {
 
 TEST_F(Captions, PauseHoldsTheCaptionAndResumeGoesOnFromThePosition) {
     captionAt(1000);
-    show.key(VK_SPACE);
+    show.key(kVkSpace);
     ASSERT_TRUE(f().Paused);
     EXPECT_FALSE(f().captionTrack.timer().enabled()) << "nothing is scheduled while paused";
     EXPECT_EQ("Welcome to Voxtally.", captionAt(60000));
     const int64_t resumed = show.now();
-    show.key(VK_SPACE);
+    show.key(kVkSpace);
     EXPECT_EQ("Welcome to Voxtally.", captionAt(809, resumed));
     EXPECT_EQ("", captionAt(810, resumed));
     EXPECT_EQ("Here is your office,\nand its exchange.", captionAt(2000, resumed));
@@ -103,7 +103,7 @@ TEST_F(Captions, PauseHoldsTheCaptionAndResumeGoesOnFromThePosition) {
 
 TEST_F(Captions, ReplayStartsTheCaptionsOver) {
     captionAt(3500);
-    show.key(VK_R);
+    show.key(kVkR);
     const int64_t replayed = show.now();
     EXPECT_EQ("", f().captionBand.text());
     EXPECT_EQ("Welcome to Voxtally.", captionAt(500, replayed));
@@ -177,13 +177,50 @@ TEST(CaptionFiles, ABadFileGivesOneLineAndNoCaptionsAndTheShowGoesOn) {
                   ": line 1: the file does not start with WEBVTT; the sound plays without "
                   "captions\n",
               show.errors.str());
-    show.key(VK_R);
+    show.key(kVkR);
     show.advanceBy(1000);
     const std::string errors = show.errors.str();
     EXPECT_EQ(1, std::count(errors.begin(), errors.end(), '\n')) << "read once";
     show.click(f.ImageNext);
     show.advanceBy(1000);
     EXPECT_EQ("The main functions.", f.captionBand.text());
+}
+
+// A folder that stalls for a moment gives no answer about the file: that play goes without
+// captions, and the next play of the sound (a replay, or coming back to the slide) reads it again.
+TEST(CaptionFiles, NoAnswerInTimeIsAskedAgainAtTheNextPlay) {
+    SimShow show(withCaptions());
+    show.addTextFile("Title.vtt", kTitleCaptions);
+    show.addTextFile("Main.vtt", kMainCaptions);
+    frmMain& f = show.launch();
+    show.files.stall();
+    show.startShow();
+    show.advanceBy(1000);
+    EXPECT_EQ("", f.captionBand.text());
+    const std::string noAnswer = show.sound("Title.vtt") +
+                                 ": no answer from the file system in time; the sound plays "
+                                 "without captions this time\n";
+    EXPECT_NE(std::string::npos, show.errors.str().find(noAnswer)) << show.errors.str();
+    show.files.answer();
+
+    show.key(kVkR);
+    const int64_t replayed = show.now();
+    show.advanceTo(replayed + 600);
+    EXPECT_EQ("Welcome to Voxtally.", f.captionBand.text()) << "replayed";
+
+    show.files.stall();
+    show.click(f.ImageNext);
+    show.files.answer();
+    show.advanceBy(2000);
+    show.files.stall();
+    show.click(f.ImageBack);
+    show.advanceBy(600);
+    EXPECT_EQ("Welcome to Voxtally.", f.captionBand.text()) << "a definite answer is kept";
+    show.files.answer();
+    show.advanceBy(2000);
+    show.click(f.ImageNext);
+    show.advanceBy(1000);
+    EXPECT_EQ("The main functions.", f.captionBand.text()) << "asked again";
 }
 
 TEST(CaptionFiles, AFileTooLargeIsRefusedBeforeItIsRead) {

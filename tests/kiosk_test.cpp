@@ -83,7 +83,7 @@ TEST(Kiosk, IdleTimeInTheMiddleOfTheShowReturnsToTheStartScreen) {
         frmMain& f = show.launch();
         ASSERT_TRUE(show.runUntilSlideIndex(4));
         // Auto-play off: the slide would stay for good.
-        show.key(VK_SHIFT);
+        show.key(kVkShift);
         const int64_t first = show.now();
         ASSERT_FALSE(f.AutoPlay);
         for (const int64_t after : row.inputsAfterMs) {
@@ -106,14 +106,14 @@ TEST(Kiosk, PassersByCannotEndItAndTheOperatorsChordDoes) {
         int16_t shift;
         bool expected;  // ended
     } rows[] = {
-        {VK_X, 0, false},
-        {VK_ESCAPE, 0, false},
-        {VK_X, kCtrlMask | kAltMask, false},
-        {VK_Q, 0, false},
-        {VK_Q, kCtrlMask, false},
-        {VK_Q, kAltMask, false},
-        {VK_Q, kCtrlMask | kAltMask, true},
-        {VK_Q, kShiftMask | kCtrlMask | kAltMask, true},
+        {kVkX, 0, false},
+        {kVkEscape, 0, false},
+        {kVkX, kCtrlMask | kAltMask, false},
+        {kVkQ, 0, false},
+        {kVkQ, kCtrlMask, false},
+        {kVkQ, kAltMask, false},
+        {kVkQ, kCtrlMask | kAltMask, true},
+        {kVkQ, kShiftMask | kCtrlMask | kAltMask, true},
     };
     checkTable(
         rows,
@@ -154,8 +154,8 @@ TEST(Kiosk, ADayOfRandomVisitorsGrowsNothing) {
         const std::string sound = slide.narration;
         show.addTextFile(sound.substr(0, sound.size() - 4) + ".vtt", captions);
     }
-    const int16_t keys[] = {VK_X,     VK_ESCAPE, VK_R,     VK_RETURN, VK_LEFT,
-                            VK_RIGHT, VK_SPACE,  VK_SHIFT, VK_Q};
+    const int16_t keys[] = {kVkX,     kVkEscape, kVkR,     kVkReturn, kVkLeft,
+                            kVkRight, kVkSpace,  kVkShift, kVkQ};
     auto footprint = [&] {
         std::string state;
         for (const std::string& name : visibleElements(f)) state += name + " ";
