@@ -54,8 +54,7 @@ constexpr double kFullScreenWidth = 12000;
 }  // namespace
 
 // Acts on a released key: X and Esc end the program (in kiosk mode only the operator's chord
-// does), the other keys of the table drive the show
-// while it is full screen.
+// does), the other keys of the table drive the show while it is full screen.
 void frmMain::Form_KeyUp(int16_t keyCode, int16_t shift) {
     Label4.setCaption(std::to_string(keyCode) + " | " + std::to_string(shift));
     if (kiosk_ ? operatorChord(keyCode, shift) : keyCode == kVkX || keyCode == kVkEscape) End();
