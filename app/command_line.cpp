@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+namespace show {
+
 namespace {
 
 constexpr const char* kUsage =
@@ -198,3 +200,5 @@ std::optional<int> readCommandLine(int argc, const char* const* argv, ShowOption
     }
     return std::nullopt;
 }
+
+}  // namespace show

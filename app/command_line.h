@@ -3,6 +3,8 @@
 #include <ostream>
 #include <string>
 
+namespace show {
+
 // What the command line asks of the show.
 struct ShowOptions {
     // Captions of the narration at the bottom of the window.
@@ -29,3 +31,5 @@ constexpr int kDefaultKioskIdleSeconds = 300;
 // for which one line goes to `errors`.
 std::optional<int> readCommandLine(int argc, const char* const* argv, ShowOptions& options,
                                    std::ostream& out, std::ostream& errors);
+
+}  // namespace show

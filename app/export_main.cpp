@@ -9,6 +9,7 @@
 #include "render/ttf_text_measurer.h"
 
 int main(int argc, char** argv) {
+    using namespace show;
     ShowOptions options;
     if (const auto exit = readCommandLine(argc, argv, options, std::cout, std::cerr)) return *exit;
     if (options.exportPath.empty()) {

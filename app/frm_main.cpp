@@ -1,5 +1,7 @@
 #include "frm_main.h"
 
+namespace show {
+
 namespace {
 // The window's style as designed: a title bar with the window menu and a minimise button.
 constexpr int32_t kDesignStyle = kWsCaption | kWsSysMenu | kWsMinimizeBox;
@@ -100,3 +102,5 @@ void frmMain::End() {
     WindowsMediaPlayer1.stop();
     throw ProgramEnd{};
 }
+
+}  // namespace show

@@ -14,6 +14,8 @@
 #include "toolkit/logical_window.h"
 #include "toolkit/user32.h"
 
+namespace show {
+
 struct SlideRow;
 struct AnimatedSlide;
 
@@ -189,3 +191,5 @@ private:
     IntervalTimer kioskStart_{"KioskStart", 8000, false, platform_.clock};
     IntervalTimer kioskIdle_{"KioskIdle", 300000, false, platform_.clock};
 };
+
+}  // namespace show

@@ -3,6 +3,8 @@
 #include "frm_main.h"
 #include "platform/key_codes.h"
 
+namespace show {
+
 namespace {
 
 // Keys that act only while the window is at full-screen width; tested in this order, and since
@@ -63,3 +65,5 @@ void frmMain::Form_KeyUp(int16_t keyCode, int16_t shift) {
         if (command.keyCode == keyCode && command.acts(*this)) command.run(*this);
     }
 }
+
+}  // namespace show

@@ -30,6 +30,7 @@
 #ifdef SHOW_HAVE_EXPORT
 #endif
 
+namespace show {
 namespace {
 
 // The window's client area as designed, in logical pixels.
@@ -104,8 +105,10 @@ int runExport(const char* invokedAs, char** argv) {
 #endif
 
 }  // namespace
+}  // namespace show
 
 int main(int argc, char** argv) {
+    using namespace show;
 #if defined(__GLIBC__)
     // Decoded pictures are large blocks that come and go: each in its own mapping, freeing one
     // gives its memory back at once, so memory does not grow with the pictures shown. Left to

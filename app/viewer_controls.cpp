@@ -3,6 +3,8 @@
 
 #include "frm_main.h"
 
+namespace show {
+
 namespace {
 // How long a passing note stays up.
 constexpr int kNoteMs = 1500;
@@ -44,3 +46,5 @@ void frmMain::notePauseState() {
     if (noteTimer_.enabled()) return;
     screenNote.setText(Paused ? "Paused" : "");
 }
+
+}  // namespace show

@@ -15,6 +15,8 @@
 #include <unistd.h>
 #endif
 
+namespace show {
+
 // The SDL2_mixer functions the player uses. Where the library is a shared one, it is loaded when
 // the sound device is first opened rather than when the program starts: with the decoders it
 // depends on it took 5 to 7 ms to load, which the splash's first frame need not wait for. Where
@@ -291,3 +293,5 @@ void MixerPlayer::fail(const std::string& why) {
     if (!reported_.insert(url_).second) return;
     errors_ << "presentation: cannot play " << url_ << ": " << why << std::endl;
 }
+
+}  // namespace show

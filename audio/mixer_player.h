@@ -7,6 +7,9 @@
 #include "platform/media_player.h"
 
 typedef struct _Mix_Music Mix_Music;
+
+namespace show {
+
 struct MixerFunctions;
 
 // The narration and music player on SDL2_mixer. The sound device is opened on first use (or
@@ -59,3 +62,5 @@ private:
     bool mute_ = false;
     std::set<std::string> reported_;
 };
+
+}  // namespace show

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <utility>
 
+namespace show {
+
 namespace {
 
 // Caption sizes tried, largest first, in logical pixels: 28 reads from across a room on a
@@ -246,3 +248,5 @@ std::optional<CaptionLayout> layOutCaption(const std::string& text, PixelSize wi
     layout.box.y = window.height - layout.box.height;
     return layout;
 }
+
+}  // namespace show

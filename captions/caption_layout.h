@@ -7,6 +7,8 @@
 #include "platform/text_measurer.h"
 #include "platform/units.h"
 
+namespace show {
+
 // Where a caption goes and how it reads: its lines in a dark box on the window, in pixels of the
 // drawable (logical pixels times the scale).
 struct CaptionLayout {
@@ -40,3 +42,5 @@ std::vector<std::string> wrapCaption(const std::string& flow, int maxWidth, int 
 std::optional<CaptionLayout> layOutCaption(const std::string& text, PixelSize window, double scale,
                                            const std::vector<PixelRect>& occupied,
                                            const TextMeasurer& measurer);
+
+}  // namespace show

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <iterator>
 
+namespace show {
+
 namespace {
 
 // A player reads position 0 for a moment after it starts (the real one until its first sound
@@ -180,3 +182,5 @@ const std::vector<CaptionCue>& CaptionTrack::captionsFor(const std::string& soun
     }
     return entry->second;
 }
+
+}  // namespace show

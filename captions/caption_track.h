@@ -12,6 +12,8 @@
 #include "toolkit/interval_timer.h"
 #include "webvtt_reader.h"
 
+namespace show {
+
 // The show's player with captions: every call goes on to the player, and while switched on, the
 // caption of the sound that plays is kept in the caption band. A sound's captions are the WebVTT
 // file beside it (Title.vtt for Title.mp3); without one the sound has none, and a file that cannot
@@ -84,3 +86,5 @@ private:
     int64_t anchorPositionMs_ = 0;
     int64_t anchorClockMs_ = 0;
 };
+
+}  // namespace show

@@ -2,6 +2,8 @@
 
 #include <optional>
 
+namespace show {
+
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
@@ -253,3 +255,5 @@ CaptionFile readWebVtt(std::string_view bytes) {
     file.ok = true;
     return file;
 }
+
+}  // namespace show

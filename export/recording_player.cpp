@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace show {
+
 void RecordingPlayer::setURL(const std::string& path) {
     endSpan();
     if (const DecodedSound* sound = sounds_.find(path)) {
@@ -61,3 +63,5 @@ std::vector<SoundSpan> RecordingPlayer::spans() const {
     }
     return all;
 }
+
+}  // namespace show

@@ -8,6 +8,8 @@
 #include "platform/sim/sim_player.h"
 #include "sound_bank.h"
 
+namespace show {
+
 // A stretch of one sound file that played without a break: from `fromMs` of the file, at `atMs`
 // of the clock, for `lengthMs`, at `gain` (the player's volume as a factor).
 struct SoundSpan {
@@ -54,3 +56,5 @@ private:
     std::optional<SoundSpan> open_;
     int64_t openFileMs_ = 0;
 };
+
+}  // namespace show

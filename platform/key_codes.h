@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+namespace show {
+
 // Windows virtual-key codes and modifier bits, as the key handler receives them. The names are
 // the Windows ones with a k prefix (kVkReturn is kVkReturn), so that <windows.h>'s macros of the
 // Windows spellings leave them alone.
@@ -21,3 +23,5 @@ constexpr int16_t kVkX = 88;
 constexpr int16_t kShiftMask = 1;
 constexpr int16_t kCtrlMask = 2;
 constexpr int16_t kAltMask = 4;
+
+}  // namespace show

@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+namespace show {
+
 // The narration and music player. Setting the URL loads the file and starts it at once; a missing
 // or unplayable file is silent with position 0, never an error. The position reads exactly 0 once
 // the item has ended or was stopped, and holds while paused.
@@ -26,3 +28,5 @@ public:
     virtual void setMute(bool mute) = 0;
     virtual bool mute() const = 0;
 };
+
+}  // namespace show

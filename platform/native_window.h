@@ -3,6 +3,8 @@
 
 #include "units.h"
 
+namespace show {
+
 // The primary screen: its rectangle in the window's coordinates, and how many of those pixels
 // make one logical (96-dpi) pixel.
 struct PrimaryScreen {
@@ -38,3 +40,5 @@ public:
     virtual PrimaryScreen primaryScreen() const = 0;
     virtual void repaint() = 0;
 };
+
+}  // namespace show

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace show {
+
 namespace {
 // Lets a size that divides evenly come out whole despite floating-point error.
 constexpr double kRoundingSlack = 1e-6;
@@ -22,3 +24,5 @@ double fitScale(PixelSize screen, double desktopScale, bool actualSize) {
 PixelSize logicalSize(PixelSize screen, double scale) {
     return {coveringPixels(screen.width, scale), coveringPixels(screen.height, scale)};
 }
+
+}  // namespace show

@@ -1,6 +1,8 @@
 #pragma once
 #include "units.h"
 
+namespace show {
+
 // The show is laid out for a screen of at least 1024 x 768 logical pixels. A larger screen is
 // treated as a scaled one, as a high-DPI desktop is: the show keeps a logical desktop of about
 // that size and everything is drawn scaled up, so the stage fills the screen.
@@ -15,3 +17,5 @@ double fitScale(PixelSize screen, double desktopScale, bool actualSize);
 
 // The screen's size in logical pixels at this scale, rounded up so that it covers the screen.
 PixelSize logicalSize(PixelSize screen, double scale);
+
+}  // namespace show

@@ -8,6 +8,8 @@
 #include "stage/caption_band.h"
 #include "ttf_text_measurer.h"
 
+namespace show {
+
 namespace {
 
 // White on an opaque near-black box: well over 4.5:1 whatever is around it.
@@ -86,3 +88,5 @@ bool CaptionPainter::render(SDL_Renderer* renderer) {
     }
     return texture_ != nullptr;
 }
+
+}  // namespace show

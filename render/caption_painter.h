@@ -7,10 +7,13 @@
 
 #include "captions/caption_layout.h"
 
-class CaptionBand;
-class TtfFonts;
 struct SDL_Renderer;
 struct SDL_Texture;
+
+namespace show {
+
+class CaptionBand;
+class TtfFonts;
 
 // Draws the caption: white Liberation Sans, centred, in an opaque dark box placed where it hides
 // nothing of the stage (captions/caption_layout.h). Only what fits the box is rendered, so a cue
@@ -43,3 +46,5 @@ private:
     std::optional<CaptionLayout> layout_;
     SDL_Texture* texture_ = nullptr;
 };
+
+}  // namespace show

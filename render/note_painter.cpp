@@ -9,6 +9,8 @@
 #include "stage/screen_note.h"
 #include "ttf_text_measurer.h"
 
+namespace show {
+
 namespace {
 
 // The tooltip's look: pale yellow, a grey edge, black 8.25-point text, 3 pixels of padding.
@@ -82,3 +84,5 @@ void NotePainter::draw(SDL_Renderer* renderer) {
     SDL_RenderDrawRect(renderer, &box_);
     SDL_RenderCopy(renderer, texture_, nullptr, &textArea_);
 }
+
+}  // namespace show

@@ -4,10 +4,13 @@
 #include <string>
 #include <vector>
 
-class ScreenNote;
-class TtfFonts;
 struct SDL_Renderer;
 struct SDL_Texture;
+
+namespace show {
+
+class ScreenNote;
+class TtfFonts;
 
 // Draws the note to the viewer ("Muted", "Paused") as a tooltip is drawn, a small pale box with a
 // grey edge, at the top of the window in the middle, where the stage mostly keeps a strip above
@@ -37,3 +40,5 @@ private:
     SDL_Rect textArea_{0, 0, 0, 0};
     int padding_ = 0;
 };
+
+}  // namespace show

@@ -20,6 +20,8 @@
 #include "tooltip_tracker.h"
 #include "ttf_text_measurer.h"
 
+namespace show {
+
 namespace {
 
 // The usual pale tooltip box with a grey edge, a little below the pointer.
@@ -284,3 +286,5 @@ const StageRenderer::TextImage* StageRenderer::textImage(TextImage& cache, const
     SDL_FreeSurface(surface);
     return cache.texture ? &cache : nullptr;
 }
+
+}  // namespace show

@@ -10,6 +10,11 @@
 #include "platform/text_measurer.h"
 #include "stage/label.h"
 
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace show {
+
 class CaptionPainter;
 class Line;
 class NotePainter;
@@ -20,9 +25,6 @@ class DrawTarget;
 class Stage;
 class TooltipTracker;
 class TtfFonts;
-
-struct SDL_Renderer;
-struct SDL_Texture;
 
 // Draws the stage into a draw target (a window, an off-screen frame, a canvas) with SDL's software
 // renderer: the background colour, then the visible elements from the bottom of the drawing order
@@ -90,3 +92,5 @@ private:
     // At a whole scale unstretched pictures are enlarged pixel by pixel, otherwise smoothed.
     bool wholeScale_ = true;
 };
+
+}  // namespace show

@@ -3,6 +3,8 @@
 
 #include "stage_changes.h"
 
+namespace show {
+
 // A short note to the viewer over the stage, such as "Muted" or "Paused", or none when the text
 // is empty. A new note counts as a change of the stage, so the window is redrawn for it.
 class ScreenNote {
@@ -20,3 +22,5 @@ private:
     StageChanges& changes_;
     std::string text_;
 };
+
+}  // namespace show

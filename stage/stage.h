@@ -14,6 +14,8 @@
 #include "stage_table.h"
 #include "toolkit/interval_timer.h"
 
+namespace show {
+
 // The fixed set of named elements that live on the main window, created once with their starting
 // properties (the stage table) and addressed by name. Holds the drawing order for the renderer and
 // for hit-testing.
@@ -66,3 +68,5 @@ public:
     ElementArray<PictureBox> Image5;
     ElementArray<PictureBox> Image7;
 };
+
+}  // namespace show

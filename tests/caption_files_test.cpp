@@ -14,6 +14,8 @@
 #include "platform/sim/sim_clock.h"
 #include "platform/sim/sim_player.h"
 
+namespace show {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -121,3 +123,5 @@ TEST_F(CaptionFileTable, EachUnusableFileGivesOneLineAndNoCaptions) {
 }
 
 }  // namespace
+
+}  // namespace show

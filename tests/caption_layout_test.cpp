@@ -17,6 +17,8 @@
 #include "platform/key_codes.h"
 #include "show_steps.h"
 
+namespace show {
+
 namespace {
 
 const std::string kEllipsis = "\xE2\x80\xA6";
@@ -248,3 +250,5 @@ TEST(CaptionLayout, OverTheWholeShowTheCaptionCoversNothingAtEveryScreenSize) {
 }
 
 }  // namespace
+
+}  // namespace show

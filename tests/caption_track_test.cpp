@@ -12,6 +12,8 @@
 #include "platform/sim/sim_clock.h"
 #include "platform/sim/sim_file_system.h"
 
+namespace show {
+
 namespace {
 
 constexpr int64_t kStepMs = 128;
@@ -75,3 +77,5 @@ TEST(CaptionTrack, APlayerThatReportsInStepsStillGetsItsCaptionsOnTime) {
 }
 
 }  // namespace
+
+}  // namespace show

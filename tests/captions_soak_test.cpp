@@ -21,6 +21,8 @@
 #include "render/tooltip_tracker.h"
 #include "show_steps.h"
 
+namespace show {
+
 namespace {
 
 // C switches captions off and on again mid-sound; M and the volume keys must not disturb them.
@@ -217,3 +219,5 @@ TEST(CaptionsSoak, LongCuesAreCutToThreeLinesUnderThePicture) {
 }
 
 }  // namespace
+
+}  // namespace show

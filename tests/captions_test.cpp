@@ -8,6 +8,8 @@
 #include "platform/key_codes.h"
 #include "show_steps.h"
 
+namespace show {
+
 namespace {
 
 // Slide 0's narration: three captions, with a long pause in the speech between the first two and
@@ -288,3 +290,5 @@ TEST(CaptionFiles, ASoundThatCannotBePlayedShowsNoCaptions) {
 }
 
 }  // namespace
+
+}  // namespace show

@@ -9,6 +9,8 @@
 
 #include "case_table.h"
 
+namespace show {
+
 namespace {
 
 // What the program makes of its arguments: the exit status it stops with ("runs" when it goes
@@ -176,3 +178,5 @@ TEST(CommandLine, AnUnknownArgumentIsEchoedEscaped) {
 }
 
 }  // namespace
+
+}  // namespace show

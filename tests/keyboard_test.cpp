@@ -4,6 +4,8 @@
 #include "platform/key_codes.h"
 #include "show_steps.h"
 
+namespace show {
+
 namespace {
 
 enum class Moment { Splash, StartScreen, Slide, Closing };
@@ -191,3 +193,5 @@ TEST(Keyboard, SpacePausesAndResumesOnlyWhileTheCuesRun) {
     EXPECT_FALSE(f.Paused) << "Space does nothing while the cue timer is off";
     EXPECT_FALSE(show.player.paused());
 }
+
+}  // namespace show

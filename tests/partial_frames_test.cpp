@@ -10,6 +10,8 @@
 #include "render/tooltip_tracker.h"
 #include "show_steps.h"
 
+namespace show {
+
 namespace {
 
 // Slide 0's narration has captions that come and go; slide 1's one that comes.
@@ -144,3 +146,5 @@ TEST_P(PartialFrames, DrawEveryStepAsAWholeFrameWould) {
 INSTANTIATE_TEST_SUITE_P(Scales, PartialFrames, ::testing::Values(1.0, 1.5));
 
 }  // namespace
+
+}  // namespace show

@@ -11,6 +11,8 @@
 #include "render/tooltip_tracker.h"
 #include "sim_show.h"
 
+namespace show {
+
 namespace {
 
 // The colours of the part of the frame where the element's picture is drawn.
@@ -80,3 +82,5 @@ TEST(PictureStretching, ZoomedOrFractionallyScaledPicturesAreSmoothedOthersKeepT
 }
 
 }  // namespace
+
+}  // namespace show

@@ -21,6 +21,8 @@
 #include "audio/mixer_player.h"
 #include "platform/sdl/sdl_file_system.h"
 
+namespace show {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -293,3 +295,5 @@ TEST_F(PlayerTest, WithoutASoundDeviceItPlaysSilentlyAndSaysSoOnce) {
 }
 
 }  // namespace
+
+}  // namespace show

@@ -7,6 +7,8 @@
 
 #include "case_table.h"
 
+namespace show {
+
 namespace {
 
 std::string fitted(PixelSize screen, double desktopScale, bool actualSize) {
@@ -52,3 +54,5 @@ TEST(ScreenFit, ALargeScreenIsScaledSoThatTheDesignScreenJustFits) {
 }
 
 }  // namespace
+
+}  // namespace show

@@ -6,6 +6,8 @@
 #include "sim_show.h"
 #include "toolkit/user32.h"
 
+namespace show {
+
 TEST(StartUp, SplashShowsOnlyTheFirstTitleStageAndTheCreditLine) {
     SimShow show;
     frmMain& f = show.launch();
@@ -243,3 +245,5 @@ TEST(WindowModes, ExitLabelEndsTheProgramAndTheTitlePictureIgnoresClicks) {
     EXPECT_TRUE(f.ended());
     EXPECT_EQ(show.player.currentPosition(), 0) << "sound stops with the program";
 }
+
+}  // namespace show

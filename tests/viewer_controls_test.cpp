@@ -7,6 +7,8 @@
 #include "platform/key_codes.h"
 #include "show_steps.h"
 
+namespace show {
+
 namespace {
 
 constexpr int64_t kNoteMs = 1500;
@@ -186,3 +188,5 @@ TEST(ViewerKeysOutsideFullScreen, DoNothingInTheSplashOrTheClosingWindow) {
 }
 
 }  // namespace
+
+}  // namespace show

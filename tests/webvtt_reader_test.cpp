@@ -9,6 +9,8 @@
 
 #include "case_table.h"
 
+namespace show {
+
 namespace {
 
 // The cues as "START-END:text" joined by " | ", or "refused" with the error.
@@ -141,3 +143,5 @@ TEST(WebVttReader, TheShowsCaptionsReadAndKeepToTwoShortLines) {
 }
 
 }  // namespace
+
+}  // namespace show

@@ -4,6 +4,8 @@
 
 #include "platform/units.h"
 
+namespace show {
+
 namespace {
 int wholePixels(double twips) { return static_cast<int>(std::lround(twips / kTwipsPerPixel)); }
 }  // namespace
@@ -57,3 +59,5 @@ void FormWindow::setCaption(const std::string& caption) {
     caption_ = caption;
     native_.setTitle(caption);
 }
+
+}  // namespace show

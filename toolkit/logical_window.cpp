@@ -4,6 +4,8 @@
 
 #include "platform/screen_fit.h"
 
+namespace show {
+
 namespace {
 
 int scaled(int pixels, double by) { return static_cast<int>(std::lround(pixels * by)); }
@@ -58,3 +60,5 @@ PrimaryScreen LogicalWindow::primaryScreen() const {
     const PixelSize whole = logicalScreen(native_.primaryScreen());
     return {{0, 0, whole.width, whole.height}, 1};
 }
+
+}  // namespace show

@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/native_window.h"
 
+namespace show {
+
 // The back end's window as the show sees it, in the coordinates the window calls are written
 // for: logical (96-dpi) pixels, with the primary screen's top-left corner at (0, 0). A desktop
 // that asks for a scale, or whose primary screen is not at its origin, then looks to the show
@@ -26,3 +28,5 @@ public:
 private:
     NativeWindow& native_;
 };
+
+}  // namespace show

@@ -17,6 +17,8 @@
 #include <X11/extensions/Xrandr.h>
 #endif
 
+namespace show {
+
 namespace {
 
 // Desktops ask for scaling by their resource's dots per inch; 96 is unscaled.
@@ -303,3 +305,5 @@ void setUndrawnColor(SDL_Window*, unsigned long) {}
 void setFrameHints(SDL_Window*, bool) {}
 
 #endif
+
+}  // namespace show

@@ -6,6 +6,8 @@
 struct SDL_Window;
 union SDL_Event;
 
+namespace show {
+
 // What the desktop says about itself that SDL 2.26 does not: where the primary monitor is and
 // whether a window manager runs.
 struct DesktopInfo {
@@ -73,3 +75,5 @@ void setUndrawnColor(SDL_Window* window, unsigned long rgb);
 // Offers the window manager the window's title bar buttons without maximise (the window has a
 // fixed size), and asks for the title bar and frame or for none.
 void setFrameHints(SDL_Window* window, bool decorated);
+
+}  // namespace show

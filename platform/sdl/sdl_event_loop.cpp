@@ -14,6 +14,8 @@
 #include "stage/stage.h"
 #include "stop_signals.h"
 
+namespace show {
+
 namespace {
 
 // A batch of events ends after this many, or once it has taken this long: then due timers run
@@ -188,3 +190,5 @@ void SdlEventLoop::handle(const SDL_Event& event) {
             break;
     }
 }
+
+}  // namespace show

@@ -4,13 +4,16 @@
 
 #include "render/tooltip_tracker.h"
 
+union SDL_Event;
+
+namespace show {
+
 class Clock;
 class EventSink;
 class SdlWindow;
 class Stage;
 class StageRenderer;
 class StopSignals;
-union SDL_Event;
 
 // The desktop's event loop. It sleeps in SDL until the next timer tick or tooltip is due or an
 // event arrives, hands clicks, key releases and the close to the window, and draws only when the
@@ -59,3 +62,5 @@ private:
     // than pointer motion change: a burst of pointer motion does not ask the store again.
     bool picturesDueMayChange_ = true;
 };
+
+}  // namespace show

@@ -6,6 +6,8 @@
 
 #include "file_access.h"
 
+namespace show {
+
 namespace {
 
 #ifdef _WIN32
@@ -57,3 +59,5 @@ char SdlFileSystem::separator() const { return kSeparator; }
 FileContents SdlFileSystem::readFile(const std::string& path, std::size_t largest) const {
     return readRegularFile(path, largest);
 }
+
+}  // namespace show

@@ -3,6 +3,8 @@
 
 #include "platform/file_system.h"
 
+namespace show {
+
 // The real file system; the program's folder is the folder of the running executable. A file is
 // found as the player finds it: letter case matched, within a bounded wait.
 class SdlFileSystem : public FileSystem {
@@ -20,3 +22,5 @@ public:
 private:
     std::string folder_;
 };
+
+}  // namespace show

@@ -9,6 +9,8 @@
 #include "assets/embedded_assets.h"
 #include "platform/screen_fit.h"
 
+namespace show {
+
 namespace {
 // How long a window manager gets to answer a change of frame or state.
 constexpr Uint64 kWindowManagerWaitMs = 100;
@@ -237,3 +239,5 @@ bool SdlWindow::takeRepaintRequest() {
     repaintRequested_ = false;
     return requested;
 }
+
+}  // namespace show

@@ -10,6 +10,8 @@
 struct SDL_Window;
 struct SDL_Cursor;
 
+namespace show {
+
 // The show's one top-level window on SDL2, in the desktop's physical pixels. SDL places and sizes
 // the client area; the outer rectangle adds the frame that the window manager reports (none
 // without a window manager, and none while the window is borderless).
@@ -98,3 +100,5 @@ private:
     // The outer rectangle that the window takes when it is shown or placePending() is called.
     std::optional<PixelRect> pending_;
 };
+
+}  // namespace show

@@ -15,6 +15,8 @@
 #include <cerrno>
 #endif
 
+namespace show {
+
 #ifdef SHOW_STOP_SIGNALS
 namespace {
 
@@ -102,3 +104,5 @@ bool StopSignals::requested() const { return false; }
 bool StopSignals::watching() const { return true; }
 
 #endif
+
+}  // namespace show

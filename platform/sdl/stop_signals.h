@@ -2,6 +2,8 @@
 #include <functional>
 #include <thread>
 
+namespace show {
+
 // SIGTERM and SIGINT end the program within a second, whatever it is doing. SDL would turn them
 // into a quit event, but that event waits in SDL's queue behind everything else, and SDL's own
 // X11 pump can be busy for minutes under an input storm. So the program's own handlers take
@@ -35,3 +37,5 @@ constexpr int kUnwatchedWaitMs = 200;
 // How long the event loop has to end the show after a signal before the watchdog ends the
 // process.
 constexpr int kStopGraceMs = 500;
+
+}  // namespace show

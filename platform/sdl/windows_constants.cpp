@@ -6,6 +6,8 @@
 #include "platform/key_codes.h"
 #include "toolkit/user32.h"
 
+namespace show {
+
 static_assert(kGwlStyle == GWL_STYLE);
 static_assert(kWsCaption == WS_CAPTION);
 static_assert(kWsSysMenu == WS_SYSMENU);
@@ -28,3 +30,5 @@ static_assert(kVkRight == kVkRight);
 static_assert(kVkDown == kVkDown);
 static_assert(kVkR == 'R');
 static_assert(kVkX == 'X');
+
+}  // namespace show

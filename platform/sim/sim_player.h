@@ -6,6 +6,8 @@
 #include "platform/clock.h"
 #include "platform/media_player.h"
 
+namespace show {
+
 // A player in virtual time. Tests say which files can be played and how long each plays; the
 // position is the virtual time played, held while paused, and 0 after the end, after a stop and
 // for any other file, which fails to play.
@@ -54,3 +56,5 @@ private:
     int64_t startedAt_ = 0;
     double heldAt_ = 0;
 };
+
+}  // namespace show

@@ -4,6 +4,8 @@
 
 #include "platform/screen_fit.h"
 
+namespace show {
+
 SimWindow::SimWindow(PrimaryScreen desktop, Frame frame, PixelSize client, bool actualSize)
     : screen_(desktop), frame_(frame) {
     const PixelRect& s = desktop.bounds;
@@ -42,3 +44,5 @@ PixelRect SimWindow::clientRect() const {
     return {outer_.x + frame_.side, outer_.y + frame_.top, outer_.width - 2 * frame_.side,
             outer_.height - frame_.top - frame_.side};
 }
+
+}  // namespace show

@@ -3,6 +3,8 @@
 
 #include "platform/native_window.h"
 
+namespace show {
+
 // A window on a simulated desktop, in its physical pixels. The primary screen may sit anywhere
 // on the desktop and ask for a scale; as on the real desktop, a screen larger than the design
 // screen is scaled to fit it. As under a real window manager, the frame (title bar and
@@ -52,3 +54,5 @@ private:
     bool busy_ = false;
     std::string title_;
 };
+
+}  // namespace show
