@@ -37,7 +37,8 @@ std::vector<Schedule> schedules() {
          "Weekly",
          "Monday 07:00",
          {"accounts" + kMailDomain, "management" + kMailDomain},
-         shortDate(kNextMonday) + " 07:00",
+         // This Monday's run has just sent the week's summary (the e-mail of the next slide).
+         shortDate(kNextMonday + 7) + " 07:00",
          true},
         {"Daily usage statistics",
          "All extensions",
@@ -109,12 +110,12 @@ void drawScheduleOverview(cairo_t* cr, int width, int height) {
         std::string when;
         std::string what;
     } sent[] = {
+        {shortDate(kNextMonday) + " 07:00",
+         "Summary report, " + periodText(0, 4) + "  \u2192  2 recipients"},
         {shortDate(4) + " 18:00",
          "Daily usage statistics, " + shortDate(4) + "  \u2192  it-desk" + kMailDomain},
         {shortDate(4) + " 17:30",
          "Detailed call report, extensions 202\u2013204  \u2192  sales" + kMailDomain},
-        {shortDate(0) + " 07:00",
-         "Summary report, " + periodText(-7, -3) + "  \u2192  2 recipients"},
     };
     for (int i = 0; i < 3; ++i) {
         const double y = logTop + 16 + i * 30;
