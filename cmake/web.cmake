@@ -1,0 +1,21 @@
+# The web build (tools/build-web): one program of JavaScript and WebAssembly, single-threaded, on
+# the SDL libraries built for the browser. SDL2_mixer is linked in by path: a plain -lSDL2_mixer
+# would quietly mean Emscripten's own port.
+pkg_check_modules(MIXER_LINKED REQUIRED IMPORTED_TARGET SDL2_mixer)
+target_link_libraries(show_sdl PRIVATE PkgConfig::MIXER_LINKED)
+target_compile_definitions(show_sdl PRIVATE SHOW_MIXER_LINKED)
+target_link_options(presentation PRIVATE
+  # The desktop's blocking event loop and file reads run as they are: Asyncify lets them wait for
+  # the browser's events, timers and fetches.
+  -sASYNCIFY
+  -sALLOW_MEMORY_GROWTH
+  -sINITIAL_MEMORY=64MB
+  -sENVIRONMENT=web
+  # The page starts the program once the viewer has clicked its play overlay.
+  -sINVOKE_RUN=0
+  -sEXPORTED_RUNTIME_METHODS=[callMain]
+  -sEXPORTED_FUNCTIONS=[_main,_malloc,_free]
+  "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=[$autoResumeAudioContext,$dynCall]"
+  --pre-js "${PROJECT_SOURCE_DIR}/platform/web/site_files.js")
+set_property(TARGET presentation APPEND PROPERTY LINK_DEPENDS
+  "${PROJECT_SOURCE_DIR}/platform/web/site_files.js")

@@ -1,0 +1,46 @@
+#include "site_fetch.h"
+
+#include <emscripten.h>
+
+#include <cstdlib>
+
+namespace {
+
+// Waits for the file (fetched ahead or now) and copies it into memory the caller frees. Returns
+// its size, -1 when it cannot be fetched, -2 when the wait ran out.
+EM_ASYNC_JS(int, fetchIntoMemory, (const char* url, int limitMs, unsigned char** bytes), {
+    var timedOut = {};
+    var result = await Promise.race([
+        Module['siteFiles'].get(UTF8ToString(url)),
+        new Promise(function(resolve) { setTimeout(function() { resolve(timedOut); }, limitMs); })
+    ]);
+    if (result === timedOut) return -2;
+    if (result === null) return -1;
+    var copy = _malloc(Math.max(result.length, 1));
+    HEAPU8.set(result, copy);
+    HEAPU32[bytes >> 2] = copy;
+    return result.length;
+});
+
+EM_JS(void, prefetchOne, (const char* url), { Module['siteFiles'].prefetch([UTF8ToString(url)]); });
+
+}  // namespace
+
+std::string siteUrl(const std::string& path) {
+    const auto start = path.find_first_not_of('/');
+    return start == std::string::npos ? std::string() : path.substr(start);
+}
+
+std::optional<std::vector<unsigned char>> fetchSiteFile(const std::string& url,
+                                                        std::chrono::milliseconds limit) {
+    unsigned char* copy = nullptr;
+    const int size = fetchIntoMemory(url.c_str(), static_cast<int>(limit.count()), &copy);
+    if (size < 0) return std::nullopt;
+    std::vector<unsigned char> bytes(copy, copy + size);
+    std::free(copy);
+    return bytes;
+}
+
+void prefetchSiteFiles(const std::vector<std::string>& urls) {
+    for (const std::string& url : urls) prefetchOne(url.c_str());
+}

@@ -1,0 +1,60 @@
+// The site's files that the program fetches while it runs (sounds, captions, pictures), each fetched
+// once and kept. Files asked for ahead of time are fetched a few at a time in the order asked, so
+// that what the show needs first arrives first; a file the program asks for at once jumps the
+// queue. A file that cannot be fetched counts as missing and is tried afresh when next asked for.
+// The page lists the site's files (Module.siteFileList): one not on the list is missing at once,
+// without a request that the browser would report as failed.
+Module['siteFiles'] = (function () {
+  var kParallelFetches = 3;
+  var listed = Module['siteFileList'] ? new Set(Module['siteFileList']) : null;
+  var files = new Map();
+  var queue = [];
+  var running = 0;
+
+  function start(url) {
+    var entry = files.get(url);
+    if (entry.promise) return entry.promise;
+    if (listed && !listed.has(url)) {
+      files.delete(url);
+      return Promise.resolve(null);
+    }
+    running++;
+    entry.promise = fetch(url)
+      .then(function (response) {
+        if (!response.ok) return null;
+        return response.arrayBuffer().then(function (buffer) { return new Uint8Array(buffer); });
+      })
+      .catch(function () { return null; })
+      .then(function (bytes) {
+        running--;
+        if (bytes === null) files.delete(url);
+        pump();
+        return bytes;
+      });
+    return entry.promise;
+  }
+
+  function pump() {
+    while (running < kParallelFetches && queue.length > 0) {
+      var url = queue.shift();
+      if (files.has(url) && !files.get(url).promise) start(url);
+    }
+  }
+
+  return {
+    // Fetches these files after those already asked for.
+    prefetch: function (urls) {
+      urls.forEach(function (url) {
+        if (files.has(url)) return;
+        files.set(url, {});
+        queue.push(url);
+      });
+      pump();
+    },
+    // The file's bytes, or null when it cannot be fetched.
+    get: function (url) {
+      if (!files.has(url)) files.set(url, {});
+      return start(url);
+    },
+  };
+})();

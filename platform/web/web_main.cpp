@@ -1,0 +1,93 @@
+// The presentation in a web browser: the desktop's SDL2 program on Emscripten's canvas, with its
+// pictures and sounds fetched from the site. The page starts it once the viewer has clicked its
+// play overlay, which lets the browser play sound.
+#include <SDL.h>
+#include <emscripten.h>
+
+#include <exception>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/command_line.h"
+#include "app/frm_main.h"
+#include "audio/mixer_player.h"
+#include "engine/slide_table.h"
+#include "page_player.h"
+#include "platform/sdl/sdl_clock.h"
+#include "platform/sdl/sdl_event_loop.h"
+#include "platform/sdl/sdl_file_system.h"
+#include "platform/sdl/sdl_window.h"
+#include "platform/sdl/stage_renderer.h"
+#include "platform/sdl/ttf_text_measurer.h"
+#include "site_assets.h"
+#include "site_fetch.h"
+
+namespace {
+
+// The window's client area as designed, in logical pixels.
+constexpr PixelSize kClientSize{785, 657};
+
+// Tells the page that the first frame is on screen, and that the show has ended.
+EM_JS(void, announceFirstFrame, (), { Module['showEvent']('firstFrame'); });
+EM_JS(void, announceEnd, (), { Module['showEvent']('ended'); });
+
+// What the show needs, in the order it needs it: the start music, the pictures, then each slide's
+// narration and captions, with the wait clip after the first.
+std::vector<std::string> filesInShowOrder() {
+    std::vector<std::string> urls{"Sound/Music.mp3"};
+    for (const std::string& picture : siteOnlyPictures()) urls.push_back(picture);
+    for (int slide = 0; slide < kSlideCount; ++slide) {
+        const std::string narration = kSlides[slide].narration;
+        urls.push_back("Sound/" + narration);
+        urls.push_back("Sound/" + narration.substr(0, narration.rfind('.')) + ".vtt");
+        if (slide == 0) urls.push_back("Sound/Wait.mp3");
+    }
+    return urls;
+}
+
+void runShow(const ShowOptions& options) {
+    TtfFonts fonts;
+    SdlClock clock;
+    SdlWindow window(kClientSize);
+    MixerPlayer mixer(std::cerr);
+    PagePlayer player(mixer, clock);
+    SdlFileSystem files;
+    Platform platform{window, player, files, clock, fonts, std::cerr};
+    frmMain form(platform);
+    if (options.captions) form.showCaptions();
+    form.load();
+    StageRenderer renderer(window, form, form, fonts, std::cerr);
+    SdlEventLoop loop(form, form, window, renderer, clock);
+    loop.drawNow();
+    announceFirstFrame();
+    prefetchSiteFiles(filesInShowOrder());
+    mixer.open();
+    loop.run();
+}
+
+}  // namespace
+
+// The page passes the options of its address as the command line ("?captions": --captions).
+int main(int argc, char** argv) {
+    ShowOptions options;
+    if (const auto exit = readCommandLine(argc, argv, options, std::cout, std::cerr)) return *exit;
+    // The page scales the canvas for high-DPI screens itself: SDL's window is in physical pixels,
+    // as on a desktop that asks for a scale.
+    SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_DOUBLE_CLICK_RADIUS, "2");
+    int status = 1;
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        std::cerr << "presentation: cannot start SDL: " << SDL_GetError() << std::endl;
+    } else {
+        try {
+            runShow(options);
+            status = 0;
+        } catch (const std::exception& e) {
+            std::cerr << "presentation: " << e.what() << std::endl;
+        }
+    }
+    SDL_Quit();
+    announceEnd();
+    return status;
+}
