@@ -12,8 +12,9 @@
 #include "platform/sdl/sdl_event_loop.h"
 #include "platform/sdl/sdl_file_system.h"
 #include "platform/sdl/sdl_window.h"
-#include "platform/sdl/stage_renderer.h"
-#include "platform/sdl/ttf_text_measurer.h"
+#include "platform/sdl/window_target.h"
+#include "render/stage_renderer.h"
+#include "render/ttf_text_measurer.h"
 #include "stage/stage_table.h"
 
 namespace {
@@ -32,7 +33,8 @@ int runShow(const ShowOptions& options, TtfFonts& fonts) {
     form.load();
     // The renderer draws into the window's surface, which SDL makes afresh whenever the window's
     // size changes: made after start-up has sized the splash, it is made once.
-    StageRenderer renderer(window, form, form, fonts, std::cerr);
+    WindowTarget target(window);
+    StageRenderer renderer(target, form, form, fonts, std::cerr, SdlEventLoop::waker());
     SdlEventLoop loop(form, form, window, renderer, clock);
     loop.drawNow();
     // Pictures due soon are decoded ahead once the first frame is on screen.

@@ -1,4 +1,4 @@
-#include "platform/sdl/picture_store.h"
+#include "render/picture_store.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>

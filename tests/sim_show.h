@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/frm_main.h"
-#include "platform/sdl/ttf_text_measurer.h"
+#include "render/ttf_text_measurer.h"
 #include "platform/sim/sim_clock.h"
 #include "platform/sim/sim_file_system.h"
 #include "platform/sim/sim_loop.h"

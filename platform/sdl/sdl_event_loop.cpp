@@ -9,9 +9,9 @@
 #include "platform/clock.h"
 #include "platform/event_sink.h"
 #include "platform/units.h"
+#include "render/stage_renderer.h"
 #include "sdl_window.h"
 #include "stage/stage.h"
-#include "stage_renderer.h"
 
 SdlEventLoop::SdlEventLoop(EventSink& sink, const Stage& stage, SdlWindow& window,
                            StageRenderer& renderer, const Clock& clock)
@@ -21,6 +21,16 @@ SdlEventLoop::SdlEventLoop(EventSink& sink, const Stage& stage, SdlWindow& windo
       renderer_(renderer),
       clock_(clock),
       tooltip_(stage) {}
+
+std::function<void()> SdlEventLoop::waker() {
+    const Uint32 type = SDL_RegisterEvents(1);
+    return [type] {
+        if (type == static_cast<Uint32>(-1)) return;
+        SDL_Event event{};
+        event.type = type;
+        SDL_PushEvent(&event);
+    };
+}
 
 void SdlEventLoop::drawNow() {
     mustRedraw_ = true;

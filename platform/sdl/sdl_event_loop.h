@@ -1,7 +1,8 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 
-#include "tooltip_tracker.h"
+#include "render/tooltip_tracker.h"
 
 class Clock;
 class EventSink;
@@ -18,6 +19,10 @@ class SdlEventLoop {
 public:
     SdlEventLoop(EventSink& sink, const Stage& stage, SdlWindow& window, StageRenderer& renderer,
                  const Clock& clock);
+
+    // A function that wakes the loop from any thread, so it asks the picture store again (a
+    // picture due soon was decoded ahead and its texture can be made before it is shown).
+    static std::function<void()> waker();
 
     // Draws the stage at once if the window is shown (the first frame), then loads the pointers.
     void drawNow();

@@ -18,8 +18,9 @@
 #include "platform/sdl/sdl_event_loop.h"
 #include "platform/sdl/sdl_file_system.h"
 #include "platform/sdl/sdl_window.h"
-#include "platform/sdl/stage_renderer.h"
-#include "platform/sdl/ttf_text_measurer.h"
+#include "platform/sdl/window_target.h"
+#include "render/stage_renderer.h"
+#include "render/ttf_text_measurer.h"
 #include "site_assets.h"
 #include "site_fetch.h"
 
@@ -57,7 +58,10 @@ void runShow(const ShowOptions& options) {
     frmMain form(platform);
     if (options.captions) form.showCaptions();
     form.load();
-    StageRenderer renderer(window, form, form, fonts, std::cerr);
+    // The canvas is the window; pictures decode when first drawn, fonts open when first used:
+    // nothing is started on a thread.
+    WindowTarget target(window);
+    StageRenderer renderer(target, form, form, fonts, std::cerr, SdlEventLoop::waker());
     SdlEventLoop loop(form, form, window, renderer, clock);
     loop.drawNow();
     announceFirstFrame();

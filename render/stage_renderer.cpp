@@ -7,12 +7,12 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <stdexcept>
+#include <utility>
 
 #include "caption_painter.h"
+#include "draw_target.h"
 #include "picture_store.h"
 #include "platform/units.h"
-#include "sdl_window.h"
 #include "stage/picture_box.h"
 #include "stage/pictures_due.h"
 #include "stage/stage.h"
@@ -42,27 +42,13 @@ SDL_Color sdlColor(Rgb rgb) {
 
 }  // namespace
 
-StageRenderer::StageRenderer(const SdlWindow& window, const Stage& stage, PicturesDue& due,
-                             const TtfFonts& fonts, std::ostream& errors)
-    : window_(window), stage_(stage), due_(due), fonts_(fonts) {
-    // Without this hint SDL backs the software renderer with OpenGL on X11: slower to start and
-    // far heavier in memory.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    renderer_ = SDL_CreateRenderer(window.handle(), -1, SDL_RENDERER_SOFTWARE);
-    if (!renderer_) {
-        throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
-    }
-    // A picture decoded ahead wakes the event loop, which then makes its texture
-    // (keepPicturesDue), so that the tick that shows it only copies it.
-    const Uint32 decodedEvent = SDL_RegisterEvents(1);
-    pictures_ = std::make_unique<PictureStore>(SDL_GetWindowPixelFormat(window.handle()), errors,
-                                               [decodedEvent] {
-                                                   if (decodedEvent == static_cast<Uint32>(-1))
-                                                       return;
-                                                   SDL_Event event{};
-                                                   event.type = decodedEvent;
-                                                   SDL_PushEvent(&event);
-                                               });
+StageRenderer::StageRenderer(DrawTarget& target, const Stage& stage, PicturesDue& due,
+                             const TtfFonts& fonts, std::ostream& errors,
+                             std::function<void()> pictureDecoded)
+    : target_(target), stage_(stage), due_(due), fonts_(fonts) {
+    renderer_ = target.makeRenderer();
+    pictures_ =
+        std::make_unique<PictureStore>(target.pixelFormat(), errors, std::move(pictureDecoded));
     captions_ = std::make_unique<CaptionPainter>(fonts);
 }
 
@@ -97,18 +83,15 @@ void StageRenderer::setColor(Rgb color) {
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
 }
 
-void StageRenderer::draw(const TooltipTracker& tooltip, bool wholeWindow) {
-    int windowWidth = 0, windowHeight = 0, drawableWidth = 0, drawableHeight = 0;
-    SDL_GetWindowSize(window_.handle(), &windowWidth, &windowHeight);
+void StageRenderer::draw(const TooltipTracker& tooltip, bool wholeFrame) {
+    int drawableWidth = 0, drawableHeight = 0;
     SDL_GetRendererOutputSize(renderer_, &drawableWidth, &drawableHeight);
-    const double drawablePerWindow =
-        windowWidth > 0 && drawableWidth > 0 ? double(drawableWidth) / windowWidth : 1;
-    scale_ = drawablePerWindow * window_.scale();
+    scale_ = target_.scale();
     // At a whole scale every picture pixel becomes a square of screen pixels, which is as sharp
     // as a 96-dpi picture gets; other scales are smoothed.
     wholeScale_ = scale_ == std::floor(scale_);
 
-    if (wholeWindow) damage_.markAll();
+    if (wholeFrame) damage_.markAll();
     const std::string backdrop = std::to_string(stage_.backColor()) + " " + std::to_string(scale_);
     const auto region = damage_.region(looks(tooltip), backdrop, drawableWidth, drawableHeight);
     if (!region) return;
@@ -134,14 +117,8 @@ void StageRenderer::draw(const TooltipTracker& tooltip, bool wholeWindow) {
     }
     captions_->draw(renderer_, stage_.captionBand, scale_);
     if (tooltip.shown()) drawTooltip(tooltip);
-    if (whole) {
-        SDL_RenderPresent(renderer_);
-        return;
-    }
-    // The software renderer draws into the window's surface: only the region goes to the screen.
-    SDL_RenderFlush(renderer_);
-    SDL_UpdateWindowSurfaceRects(window_.handle(), &*region, 1);
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    target_.present(renderer_, whole ? nullptr : &*region);
+    if (!whole) SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
 // Everything the frame shows above the background, for the damage tracker: each visible element,

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <map>
 #include <memory>
 #include <ostream>
@@ -14,7 +15,7 @@ class Line;
 class PictureBox;
 class PictureStore;
 class PicturesDue;
-class SdlWindow;
+class DrawTarget;
 class Stage;
 class TooltipTracker;
 class TtfFonts;
@@ -22,23 +23,25 @@ class TtfFonts;
 struct SDL_Renderer;
 struct SDL_Texture;
 
-// Draws the stage into the window with SDL's software renderer: the background colour, then the
-// visible elements from the bottom of the drawing order to the top, then the tooltip. Twips
+// Draws the stage into a draw target (a window, an off-screen frame, a canvas) with SDL's software
+// renderer: the background colour, then the visible elements from the bottom of the drawing order
+// to the top, then the caption band and the tooltip. Twips
 // become logical pixels at 15 to one, scaled up to the drawable's pixels on high-DPI screens:
 // text is rendered at the scaled size, so it stays sharp, and pictures are stretched.
 class StageRenderer {
 public:
-    // Throws if SDL cannot make a renderer for the window. `due` tells which pictures to keep
-    // decoded besides those on screen.
-    StageRenderer(const SdlWindow& window, const Stage& stage, PicturesDue& due,
-                  const TtfFonts& fonts, std::ostream& errors);
+    // Throws if SDL cannot make a renderer for the target. `due` tells which pictures to keep
+    // decoded besides those on screen. `pictureDecoded` is called on the worker thread each time a
+    // picture due soon has been decoded ahead, so the drawing thread can call keepPicturesDue.
+    StageRenderer(DrawTarget& target, const Stage& stage, PicturesDue& due, const TtfFonts& fonts,
+                  std::ostream& errors, std::function<void()> pictureDecoded = {});
     ~StageRenderer();
     StageRenderer(const StageRenderer&) = delete;
     StageRenderer& operator=(const StageRenderer&) = delete;
 
-    // Draws what changed since the last frame and presents that region; the whole window when
-    // `wholeWindow` (shown, exposed, resized) or when the drawable's size or scale changed.
-    void draw(const TooltipTracker& tooltip, bool wholeWindow);
+    // Draws what changed since the last frame and presents that region; the whole frame when
+    // `wholeFrame` (shown, exposed, resized) or when the drawable's size or scale changed.
+    void draw(const TooltipTracker& tooltip, bool wholeFrame);
     // Starts decoding the pictures that are due soon on a worker thread.
     void decodeAheadInBackground();
     // Keeps the pictures on screen and those due soon decoded, and frees every other; makes the
@@ -70,7 +73,7 @@ private:
     const TextImage* textImage(TextImage& cache, const std::string& text, const FontSpec& font,
                                Rgb color);
 
-    const SdlWindow& window_;
+    DrawTarget& target_;
     const Stage& stage_;
     PicturesDue& due_;
     const TtfFonts& fonts_;

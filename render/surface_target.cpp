@@ -1,0 +1,28 @@
+#include "surface_target.h"
+
+#include <SDL.h>
+
+#include <stdexcept>
+#include <string>
+
+SurfaceTarget::SurfaceTarget(int width, int height, double scale) : scale_(scale) {
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_XRGB8888);
+    if (!surface_) {
+        throw std::runtime_error(std::string("cannot make an off-screen frame: ") + SDL_GetError());
+    }
+}
+
+SurfaceTarget::~SurfaceTarget() { SDL_FreeSurface(surface_); }
+
+SDL_Renderer* SurfaceTarget::makeRenderer() {
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface_);
+    if (!renderer) {
+        throw std::runtime_error(std::string("cannot draw off screen: ") + SDL_GetError());
+    }
+    return renderer;
+}
+
+Uint32 SurfaceTarget::pixelFormat() const { return surface_->format->format; }
+
+// The software renderer writes straight into the surface: flushing it is all there is to show.
+void SurfaceTarget::present(SDL_Renderer* renderer, const SDL_Rect*) { SDL_RenderFlush(renderer); }

@@ -1,0 +1,27 @@
+#pragma once
+#include "draw_target.h"
+
+struct SDL_Surface;
+
+// An off-screen frame in memory: the stage drawn for a video frame or compared in a test. Its
+// pixels are 32-bit XRGB, readable after each draw.
+class SurfaceTarget : public DrawTarget {
+public:
+    // A frame of this many pixels, with `scale` pixels per logical pixel. Throws if SDL cannot
+    // make it.
+    SurfaceTarget(int width, int height, double scale = 1);
+    ~SurfaceTarget() override;
+    SurfaceTarget(const SurfaceTarget&) = delete;
+    SurfaceTarget& operator=(const SurfaceTarget&) = delete;
+
+    SDL_Renderer* makeRenderer() override;
+    Uint32 pixelFormat() const override;
+    double scale() const override { return scale_; }
+    void present(SDL_Renderer* renderer, const SDL_Rect* region) override;
+
+    const SDL_Surface& surface() const { return *surface_; }
+
+private:
+    SDL_Surface* surface_ = nullptr;
+    double scale_;
+};
