@@ -7,8 +7,8 @@ set(SHOW_DESKTOP_FILES
   platform/web/site_fetch.cpp
   platform/web/page_player.cpp)
 # Only what the first frame needs is built in: the fonts, the window icon and the splash's
-# picture. Every other picture is listed with its size and fetched from the site's pictures folder.
-set(SHOW_WEB_FIRST_PICTURES title_card.jpg window_icon.bmp)
+# picture (the title heading). Every other picture is listed with its size and fetched from the site's pictures folder.
+set(SHOW_WEB_FIRST_PICTURES title_heading.jpg window_icon.bmp)
 set(SHOW_EMBED_ARGUMENTS)
 set(SHOW_WEB_LATER_PICTURES)
 file(GLOB SHOW_WEB_ALL_PICTURES CONFIGURE_DEPENDS "${SHOW_PICTURES_DIR}/*.jpg" "${SHOW_PICTURES_DIR}/*.bmp")

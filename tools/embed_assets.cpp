@@ -80,8 +80,8 @@ int main(int argc, char** argv) {
                     : endsWith(name, ".bmp") ? bmpSize(data)
                                              : Size{};
         if (sizesOnly) {
-            rows.push_back("    {\"" + name + "\", nullptr, 0, " + std::to_string(size.width) + ", " +
-                           std::to_string(size.height) + "},\n");
+            rows.push_back("    {\"" + name + "\", nullptr, 0, " + std::to_string(size.width) +
+                           ", " + std::to_string(size.height) + "},\n");
             continue;
         }
         out << "const unsigned char asset" << a << "[] = {";

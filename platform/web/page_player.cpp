@@ -9,17 +9,13 @@ namespace {
 // Whether the page's audio output runs; SDL makes it when the sound device is opened.
 EM_JS(int, pageAudioRuns, (), {
     var sdl = Module['SDL2'];
-    return sdl && sdl.audioContext && sdl.audioContext.state === 'running' ? 1 : 0;
+    return sdl && sdl.audioContext && sdl.audioContext.state == = 'running' ? 1 : 0;
 });
 
 EM_JS(void, publishSound, (const char* url, double position, int audioRuns, int failed), {
     Module['showState'] = Module['showState'] || {};
-    Module['showState'].sound = {
-        url : UTF8ToString(url),
-        position : position,
-        audioRuns : !!audioRuns,
-        failed : !!failed
-    };
+    Module['showState'].sound =
+        {url : UTF8ToString(url), position : position, audioRuns : !!audioRuns, failed : !!failed};
 });
 
 }  // namespace

@@ -1,6 +1,8 @@
 // Pictures in the browser. Only what the first frame needs is built into the program; every other
 // picture is listed with its pixel size but no bytes, and fetched from the site's pictures folder:
 // ahead of time once the first frame is on screen, or when first asked for.
+#include "site_assets.h"
+
 #include <chrono>
 #include <cstring>
 #include <map>
@@ -8,7 +10,6 @@
 #include <vector>
 
 #include "assets/embedded_assets.h"
-#include "site_assets.h"
 #include "site_fetch.h"
 
 namespace {
@@ -56,7 +57,8 @@ const EmbeddedAsset* findEmbeddedAsset(const char* name) {
 std::vector<std::string> siteOnlyPictures() {
     std::vector<std::string> urls;
     for (std::size_t i = 0; i < kEmbeddedAssetCount; ++i) {
-        if (!kEmbeddedAssets[i].data) urls.push_back(std::string("pictures/") + kEmbeddedAssets[i].name);
+        if (!kEmbeddedAssets[i].data)
+            urls.push_back(std::string("pictures/") + kEmbeddedAssets[i].name);
     }
     return urls;
 }

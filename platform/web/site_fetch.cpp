@@ -11,11 +11,13 @@ namespace {
 EM_ASYNC_JS(int, fetchIntoMemory, (const char* url, int limitMs, unsigned char** bytes), {
     var timedOut = {};
     var result = await Promise.race([
-        Module['siteFiles'].get(UTF8ToString(url)),
-        new Promise(function(resolve) { setTimeout(function() { resolve(timedOut); }, limitMs); })
+        Module['siteFiles'].get(UTF8ToString(url)), new Promise(function(resolve) {
+            setTimeout(
+                function() { resolve(timedOut); }, limitMs);
+        })
     ]);
-    if (result === timedOut) return -2;
-    if (result === null) return -1;
+    if (result == = timedOut) return -2;
+    if (result == = null) return -1;
     var copy = _malloc(Math.max(result.length, 1));
     HEAPU8.set(result, copy);
     HEAPU32[bytes >> 2] = copy;

@@ -79,6 +79,19 @@ function difference(a, b) {
   return match ? Number(match[1]) : 1;
 }
 
+// Where the picture matches best within the image: {x, y, difference}.
+function findWithin(image, picture) {
+  let output;
+  try {
+    output = execFileSync('compare', ['-metric', 'RMSE', '-subimage-search', image, picture, 'null:'],
+      { stdio: ['ignore', 'pipe', 'pipe'] });
+  } catch (error) {
+    output = error.stderr;
+  }
+  const match = /\(([0-9.e-]+)\) @ (\d+),(\d+)/.exec(String(output));
+  return match ? { difference: Number(match[1]), x: Number(match[2]), y: Number(match[3]) } : { difference: 1 };
+}
+
 function crop(file, x, y, width, height, out) {
   execFileSync('convert', [file, '-crop', `${width}x${height}+${x}+${y}`, '+repage', out]);
 }
@@ -94,4 +107,4 @@ function countPixels(file, condition) {
     '%[fx:round(mean*w*h)]', 'info:'])));
 }
 
-module.exports = { openBrowser, evaluate, screenshot, sleep, waitFor, difference, crop, imageSize, countPixels };
+module.exports = { openBrowser, evaluate, screenshot, sleep, waitFor, difference, findWithin, crop, imageSize, countPixels };

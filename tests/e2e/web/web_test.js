@@ -19,7 +19,14 @@ async function main() {
   const url = `http://127.0.0.1:${server.address().port}/?captions`;
   const { browser, page, cdp, errors } = await b.openBrowser({ width: 1366, height: 768 });
   try {
-    await run(page, cdp, url);
+    try {
+      await run(page, cdp, url);
+    } catch (error) {
+      // What the page showed and knew when it failed.
+      await b.screenshot(cdp, path.join(work, 'failure.png')).catch(() => {});
+      const last = await state(cdp).catch(() => 'unknown');
+      throw new Error(`${error.message}; page state ${JSON.stringify(last)}; console errors ${JSON.stringify(errors)}`);
+    }
     if (errors.length) throw new Error(`console errors: ${errors.join(' | ')}`);
   } finally {
     await browser.close();
@@ -116,10 +123,15 @@ async function run(page, cdp, url) {
   // Slide 0's first cue tick replaces the diagram with the 16-call list.
   await expectPicture(cdp, 'call_list_16.jpg', 186, 0);
 
-  // Right: slide 1, its picture and narration.
-  await page.keyboard.press('ArrowRight');
+  // Right acts once the slide's narration is over and its start label is back, which the page
+  // does not show: pressed once a second until slide 1's narration starts.
+  await b.waitFor('Right does not move to slide 1', 20, async () => {
+    if ((await state(cdp)).sound.url.endsWith('Main.mp3')) return true;
+    await page.keyboard.press('ArrowRight');
+    await b.sleep(1000);
+    return (await state(cdp)).sound.url.endsWith('Main.mp3');
+  });
   await expectPicture(cdp, 'banner_main_functions.jpg', 275, 33);
-  await b.waitFor('slide 1 narration does not start', 20, async () => (await state(cdp)).sound.url.endsWith('Main.mp3'));
 
   // A click on the picture zooms it (it no longer sits at its own size), a second click restores it.
   await clickAt(page, cdp, 275 + 408, 33 + 300);
