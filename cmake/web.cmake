@@ -18,6 +18,6 @@ target_link_options(presentation PRIVATE
   # SDL's audio and events call these JavaScript helpers; without them the page throws. (Named in
   # a file: a "$" on the command line does not survive the build tool.)
   "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${PROJECT_SOURCE_DIR}/platform/web/library_functions.json"
-  --pre-js "${PROJECT_SOURCE_DIR}/platform/web/site_files.js")
+  --pre-js "${PROJECT_SOURCE_DIR}/platform/web/page.js")
 set_property(TARGET presentation APPEND PROPERTY LINK_DEPENDS
-  "${PROJECT_SOURCE_DIR}/platform/web/site_files.js")
+  "${PROJECT_SOURCE_DIR}/platform/web/page.js")

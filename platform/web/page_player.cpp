@@ -6,17 +6,14 @@
 
 namespace {
 
-// Whether the page's audio output runs; SDL makes it when the sound device is opened.
-EM_JS(int, pageAudioRuns, (), {
-    var sdl = Module['SDL2'];
-    return sdl && sdl.audioContext && sdl.audioContext.state == = 'running' ? 1 : 0;
-});
-
+// The page's side of it is in page.js. (JavaScript kept as written: the C++ formatter would
+// break it.)
+// clang-format off
+EM_JS(int, pageAudioRuns, (), { return Module['pageAudioRuns']() ? 1 : 0; });
 EM_JS(void, publishSound, (const char* url, double position, int audioRuns, int failed), {
-    Module['showState'] = Module['showState'] || {};
-    Module['showState'].sound =
-        {url : UTF8ToString(url), position : position, audioRuns : !!audioRuns, failed : !!failed};
+    Module['publishSound'](UTF8ToString(url), position, audioRuns, failed);
 });
+// clang-format on
 
 }  // namespace
 

@@ -7,17 +7,12 @@
 namespace {
 
 // Waits for the file (fetched ahead or now) and copies it into memory the caller frees. Returns
-// its size, -1 when it cannot be fetched, -2 when the wait ran out.
+// its size, -1 when it cannot be fetched, -2 when the wait ran out. (JavaScript kept as written:
+// the C++ formatter would break it.)
+// clang-format off
 EM_ASYNC_JS(int, fetchIntoMemory, (const char* url, int limitMs, unsigned char** bytes), {
-    var timedOut = {};
-    var result = await Promise.race([
-        Module['siteFiles'].get(UTF8ToString(url)), new Promise(function(resolve) {
-            setTimeout(
-                function() { resolve(timedOut); }, limitMs);
-        })
-    ]);
-    if (result == = timedOut) return -2;
-    if (result == = null) return -1;
+    var result = await Module['siteFiles'].getWithin(UTF8ToString(url), limitMs);
+    if (typeof result == 'number') return result;
     var copy = _malloc(Math.max(result.length, 1));
     HEAPU8.set(result, copy);
     HEAPU32[bytes >> 2] = copy;
@@ -25,6 +20,7 @@ EM_ASYNC_JS(int, fetchIntoMemory, (const char* url, int limitMs, unsigned char**
 });
 
 EM_JS(void, prefetchOne, (const char* url), { Module['siteFiles'].prefetch([UTF8ToString(url)]); });
+// clang-format on
 
 }  // namespace
 

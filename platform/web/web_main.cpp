@@ -29,9 +29,15 @@ namespace {
 // The window's client area as designed, in logical pixels.
 constexpr PixelSize kClientSize{785, 657};
 
-// Tells the page that the first frame is on screen, and that the show has ended.
-EM_JS(void, announceFirstFrame, (), { Module['showEvent']('firstFrame'); });
+// Tells the page that the first frame is drawn and lets the browser paint it before the program
+// goes on opening the sound device; tells the page that the show has ended.
+// clang-format off
+EM_ASYNC_JS(void, showFirstFrame, (), {
+    Module['showEvent']('firstFrame');
+    await new Promise(function(painted) { requestAnimationFrame(painted); });
+});
 EM_JS(void, announceEnd, (), { Module['showEvent']('ended'); });
+// clang-format on
 
 // What the show needs, in the order it needs it: the start music, the pictures, then each slide's
 // narration and captions, with the wait clip after the first.
@@ -64,7 +70,7 @@ void runShow(const ShowOptions& options) {
     StageRenderer renderer(target, form, form, fonts, std::cerr, SdlEventLoop::waker());
     SdlEventLoop loop(form, form, window, renderer, clock);
     loop.drawNow();
-    announceFirstFrame();
+    showFirstFrame();
     prefetchSiteFiles(filesInShowOrder());
     mixer.open();
     loop.run();

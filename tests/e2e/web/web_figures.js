@@ -33,9 +33,11 @@ async function main() {
         .reduce((sum, e) => sum + e.transferSize, navigation.transferSize);
     })()`);
     const started = await b.evaluate(cdp, 'showState.started');
+    const clicked = await b.evaluate(cdp, 'showState.clicked');
     console.log(JSON.stringify({
-      readyMs: Math.round(ready), clickMs: Math.round(started),
-      clickToPaintMs: Math.round(painted - started), firstPaintMs: Math.round(painted),
+      readyMs: Math.round(ready), clickMs: Math.round(clicked),
+      fullScreenMs: Math.round(started - clicked), startToDrawnMs: Math.round(firstFrame - started),
+      clickToPaintMs: Math.round(painted - clicked), firstPaintMs: Math.round(painted),
       bytesBeforeFirstFrame: bytes, errors,
     }));
   } finally {

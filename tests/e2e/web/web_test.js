@@ -161,7 +161,7 @@ async function run(page, cdp, url) {
     throw new Error(`no closing page: ${closing}`);
   }
   await shoot(cdp, 'closing-page');
-  console.log(`web show played in Chromium; ${shots} moments kept in ${work}`);
+  console.log(`web show played in Chromium; ${shots} moments matched`);
 }
 
 main().catch((error) => {

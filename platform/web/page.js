@@ -1,3 +1,5 @@
+// The page's side of the program, loaded before it.
+//
 // The site's files that the program fetches while it runs (sounds, captions, pictures), each fetched
 // once and kept. Files asked for ahead of time are fetched a few at a time in the order asked, so
 // that what the show needs first arrives first; a file the program asks for at once jumps the
@@ -56,5 +58,24 @@ Module['siteFiles'] = (function () {
       if (!files.has(url)) files.set(url, {});
       return start(url);
     },
+    // The same, or -1 when it cannot be fetched, -2 when it has not arrived within limitMs.
+    getWithin: function (url, limitMs) {
+      var late = new Promise(function (resolve) {
+        setTimeout(function () { resolve(-2); }, limitMs);
+      });
+      return Promise.race([this.get(url).then(function (bytes) { return bytes || -1; }), late]);
+    },
   };
 })();
+
+// Whether the page's audio output runs: SDL makes it when the program opens its sound device.
+Module['pageAudioRuns'] = function () {
+  var sdl = Module['SDL2'];
+  return !!(sdl && sdl.audioContext && sdl.audioContext.state === 'running');
+};
+
+// What plays and where, for the page and its tests to read (showState.sound).
+Module['publishSound'] = function (url, position, audioRuns, failed) {
+  Module['showState'] = Module['showState'] || {};
+  Module['showState'].sound = { url: url, position: position, audioRuns: !!audioRuns, failed: !!failed };
+};
