@@ -2,7 +2,7 @@
 
 namespace {
 // The window's style as designed: a title bar with the window menu and a minimise button.
-constexpr int32_t kDesignStyle = WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+constexpr int32_t kDesignStyle = kWsCaption | kWsSysMenu | kWsMinimizeBox;
 }  // namespace
 
 frmMain::frmMain(const Platform& platform)
@@ -50,9 +50,9 @@ void frmMain::bindClicks() {
     bindZoomClicks();
 }
 
-void frmMain::bind(const StageElement& element, const char* handlerName,
+void frmMain::bind(const StageElement& element, std::string handlerName,
                    std::function<void()> handler) {
-    clicks_[&element] = {handlerName, std::move(handler)};
+    clicks_[&element] = {std::move(handlerName), std::move(handler)};
 }
 
 void frmMain::bindTimers() {

@@ -125,7 +125,7 @@ private:
     };
     void bindClicks();
     void bindZoomClicks();
-    void bind(const StageElement& element, const char* handlerName, std::function<void()> handler);
+    void bind(const StageElement& element, std::string handlerName, std::function<void()> handler);
     void bindTimers();
     void placeButtonRow();
     void zoomToggle(PictureBox& picture);
@@ -143,7 +143,8 @@ private:
     bool applyCues(const AnimatedSlide& slide);
     void moveOn();
     void playWaitClip();
-    // The cue timeline's whole-second position, read back from LabelTimePlay's caption.
+    // The cue timeline's whole-second position, read back from LabelTimePlay's caption; 0 before
+    // the first tick, while the label still shows its name.
     int16_t timePlaySeconds() const;
     void setTimePlaySeconds(int seconds);
 

@@ -34,12 +34,12 @@ bool startLabelShown(const frmMain& f) { return f.Label1.visible(); }
 bool cuesRunning(const frmMain& f) { return f.Timer1.enabled(); }
 
 const KeyCommand kKeyTable[] = {
-    {VK_R, onASlide, replay},
-    {VK_RETURN, onASlide, replay},
-    {VK_LEFT, always, [](frmMain& f) { f.ImageBack_Click(); }},
-    {VK_RIGHT, startLabelShown, [](frmMain& f) { f.ImageNext_Click(); }},
-    {VK_SPACE, cuesRunning, pauseOrResume},
-    {VK_SHIFT, always, [](frmMain& f) { f.ImageAutoPlay_Click(); }},
+    {kVkR, onASlide, replay},
+    {kVkReturn, onASlide, replay},
+    {kVkLeft, always, [](frmMain& f) { f.ImageBack_Click(); }},
+    {kVkRight, startLabelShown, [](frmMain& f) { f.ImageNext_Click(); }},
+    {kVkSpace, cuesRunning, pauseOrResume},
+    {kVkShift, always, [](frmMain& f) { f.ImageAutoPlay_Click(); }},
 };
 
 // The splash and the closing window are 11900 twips wide; full screen is as wide as the screen.
@@ -51,7 +51,7 @@ constexpr double kFullScreenWidth = 12000;
 // while it is full screen.
 void frmMain::Form_KeyUp(int16_t keyCode, int16_t shift) {
     Label4.setCaption(std::to_string(keyCode) + " | " + std::to_string(shift));
-    if (keyCode == VK_X || keyCode == VK_ESCAPE) End();
+    if (keyCode == kVkX || keyCode == kVkEscape) End();
     if (window.width() < kFullScreenWidth) return;
     for (const KeyCommand& command : kKeyTable) {
         if (command.keyCode == keyCode && command.acts(*this)) command.run(*this);

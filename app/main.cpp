@@ -1,6 +1,10 @@
 // The presentation on the desktop: SDL2 window, software drawing, SDL2_mixer sound.
 #include <SDL.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <exception>
 #include <iostream>
 #include <string>
@@ -64,6 +68,14 @@ bool openDisplay(std::string& error) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#if defined(__GLIBC__)
+    // Decoded pictures are large blocks that come and go: each in its own mapping, freeing one
+    // gives its memory back at once, so memory does not grow with the pictures shown. Left to
+    // itself glibc raises this threshold after the first such block is freed and keeps the later
+    // ones in heaps that do not shrink. The threshold stays at glibc's usual starting 128 KB. A
+    // setting of the whole process, made before any thread starts.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
     ShowOptions options;
     if (const auto exit = readCommandLine(argc, argv, options, std::cout, std::cerr)) return *exit;
     // A click that brings the window to the front also counts as a click on the stage.

@@ -24,30 +24,30 @@ int32_t wholeTwips(double twips) { return static_cast<int32_t>(roundHalfEven(twi
 
 // Removes or restores the title bar and its buttons while the outer rectangle stays put.
 void frmMain::ShowTitleBar(bool visible) {
-    RECT rect;
+    WindowRect rect;
     int32_t style = 0;
     attempt([&] { user32.GetWindowRect(rect); });
-    attempt([&] { style = user32.GetWindowLongA(GWL_STYLE); });
+    attempt([&] { style = user32.GetWindowLongA(kGwlStyle); });
     if (visible) {
         attempt([&] { window.setCaption(window.tag()); });
-        if (kControlBox) style |= WS_SYSMENU;
-        if (kMaxButton) style |= WS_MAXIMIZEBOX;
-        if (kMinButton) style |= WS_MINIMIZEBOX;
-        if (!window.caption().empty()) style |= WS_CAPTION;
+        if (kControlBox) style |= kWsSysMenu;
+        if (kMaxButton) style |= kWsMaximizeBox;
+        if (kMinButton) style |= kWsMinimizeBox;
+        if (!window.caption().empty()) style |= kWsCaption;
     } else {
         attempt([&] {
             window.setTag(window.caption());
             window.setCaption("");
         });
-        style &= ~WS_SYSMENU;
-        style &= ~WS_MAXIMIZEBOX;
-        style &= ~WS_MINIMIZEBOX;
-        style &= ~WS_CAPTION;
+        style &= ~kWsSysMenu;
+        style &= ~kWsMaximizeBox;
+        style &= ~kWsMinimizeBox;
+        style &= ~kWsCaption;
     }
-    attempt([&] { user32.SetWindowLongA(GWL_STYLE, style); });
+    attempt([&] { user32.SetWindowLongA(kGwlStyle, style); });
     attempt([&] {
         user32.SetWindowPos(0, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
-                            SWP_NOZORDER | SWP_FRAMECHANGED | SWP_NOOWNERZORDER);
+                            kSwpNoZOrder | kSwpFrameChanged | kSwpNoOwnerZOrder);
     });
     window.refresh();
 }
@@ -60,9 +60,9 @@ void frmMain::EnterFullScreen() {
     StartTop = wholeTwips(window.top());
     if (window.maximized()) window.setNormalState();
     ShowTitleBar(false);
-    int32_t cx = user32.GetSystemMetrics(SM_CXSCREEN);
-    int32_t cy = user32.GetSystemMetrics(SM_CYSCREEN);
-    user32.SetWindowPos(HWND_TOP, 0, 0, cx, cy, SWP_SHOWWINDOW);
+    int32_t cx = user32.GetSystemMetrics(kSmCxScreen);
+    int32_t cy = user32.GetSystemMetrics(kSmCyScreen);
+    user32.SetWindowPos(kHwndTop, 0, 0, cx, cy, kSwpShowWindow);
 }
 
 // Gives the window back its title bar and the rectangle saved on entering full screen.

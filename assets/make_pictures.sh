@@ -14,9 +14,12 @@ assets="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 build="$(mktemp -d)"
 trap 'rm -rf "$build"' EXIT
 
-# Without the font, fontconfig would silently draw every label in some other face.
-if [[ "$(fc-match -f '%{family[0]}' 'Liberation Sans' 2>/dev/null)" != "Liberation Sans" ]]; then
-    echo "make_pictures.sh: Liberation Sans not found; install fonts-liberation2" >&2
+# Without the font, fontconfig would silently draw every label in some other face; and the older
+# Liberation Sans 1.x (Debian's fonts-liberation) has other glyphs and spacing, so the pictures
+# would no longer match the committed ones. fontconfig gives the version in 16.16 fixed point.
+font="$(fc-match -f '%{family[0]}|%{fontversion}' 'Liberation Sans' 2>/dev/null || true)"
+if [[ "${font%|*}" != "Liberation Sans" || "${font#*|}" -lt 131072 ]]; then
+    echo "make_pictures.sh: Liberation Sans 2 not found; install fonts-liberation2" >&2
     exit 1
 fi
 

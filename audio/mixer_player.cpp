@@ -104,8 +104,16 @@ const MixerFunctions& mixerLibrary() {
 
 // While alive, the process's standard error goes nowhere. The MP3 decoder writes several lines
 // of notes there for every file it cannot read, and the sound system as many when there is no
-// sound device; the player reports each such case in one line of its own. On Windows, where
-// neither the built-in decoder nor the sound system writes there, it does nothing.
+// sound device; the player reports each such case in one line of its own. Neither library has a
+// switch of its own for this that SDL2_mixer or SDL lets a program reach (the decoder's handle is
+// SDL2_mixer's), so the descriptor is pointed elsewhere for the length of one call on the event
+// thread. That is safe because nothing else writes there meanwhile: the program's own reports are
+// written on the event thread, which is busy with this call; the picture and font workers keep
+// their failures for the event thread to report; the file readers report through their results;
+// the current music is halted before the next is loaded, so the sound thread decodes nothing; and
+// the sound system's thread is started by the very call being silenced. A new thread that writes
+// to standard error must keep to that. On Windows, where neither the built-in decoder nor the
+// sound system writes there, it does nothing.
 class QuietStandardError {
 public:
 #ifdef _WIN32
@@ -135,7 +143,7 @@ private:
 // Decodes from the bytes in memory, which must outlive the music. Every sound of the show is an
 // MP3, so the type is given rather than guessed from the bytes, as Mix_LoadMUS does for a name
 // that ends in ".mp3".
-Mix_Music* loadQuietly(const MixerFunctions& mix, const std::vector<unsigned char>& bytes) {
+Mix_Music* loadQuietly(const MixerFunctions& mix, const std::string& bytes) {
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!source) return nullptr;
     QuietStandardError quiet;
@@ -199,8 +207,8 @@ void MixerPlayer::setURL(const std::string& path) {
     url_ = path;
     failed_ = false;
     freeMusic();
-    FileRead file = readRegularFile(path);
-    if (!file.ok) return fail(file.error);
+    FileContents file = readRegularFile(path);
+    if (file.outcome != FileContents::Outcome::Read) return fail(file.error);
     if (file.bytes.empty()) return fail("empty file");
     musicBytes_ = std::move(file.bytes);
     music_ = loadQuietly(*mix_, musicBytes_);

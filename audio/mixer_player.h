@@ -46,7 +46,7 @@ private:
     bool open_ = false;
     Mix_Music* music_ = nullptr;
     // The file's bytes, which the mixer decodes from as it plays: they live as long as music_.
-    std::vector<unsigned char> musicBytes_;
+    std::string musicBytes_;
     bool failed_ = false;
     std::string url_;
     int volume_ = 50;

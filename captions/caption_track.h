@@ -29,7 +29,6 @@ public:
 
     // Captions are off until this is called.
     void switchOn() { on_ = true; }
-    bool on() const { return on_; }
     // The timer whose ticks call update(); the window runs it with its own timers.
     IntervalTimer& timer() { return timer_; }
     // Shows the caption at the player's position and sets the timer for the next change.

@@ -1,10 +1,7 @@
 #pragma once
 #include <vector>
 
-class Stage;
-class PictureBox;
-template <typename T>
-class ElementArray;
+#include "stage/stage.h"
 
 // A cue: at this whole second of the narration, the slide's picture element takes the picture of
 // this element of its array.
@@ -16,7 +13,7 @@ struct Cue {
 // An animated slide: its cues, and past `loopAfter` seconds the loop phase, which replaces the
 // position by position mod `loopModulus` and applies the loop cues to that value.
 struct AnimatedSlide {
-    ElementArray<PictureBox>& (*frames)(Stage&);
+    ElementArray<PictureBox> Stage::*frames;
     std::vector<Cue> cues;
     int loopAfter;
     int loopModulus;

@@ -1,3 +1,4 @@
+#include <cctype>
 #include <cstdio>
 #include <string>
 
@@ -7,8 +8,6 @@
 #include "toolkit/int16.h"
 
 namespace {
-
-constexpr int16_t kStartScreen = 0;
 
 std::string positionText(double seconds) {
     char text[32];
@@ -87,7 +86,7 @@ void frmMain::showButtons(bool back) {
 // Shows the frame due at this second and keeps it centred; true in the loop phase, where the
 // position is taken modulo the loop's length.
 bool frmMain::applyCues(const AnimatedSlide& slide) {
-    ElementArray<PictureBox>& frames = slide.frames(*this);
+    ElementArray<PictureBox>& frames = this->*slide.frames;
     for (const Cue& cue : slide.cues) {
         if (timePlaySeconds() == cue.second) frames[0].setPicture(frames[cue.element].picture());
     }
@@ -121,7 +120,10 @@ void frmMain::playWaitClip() {
 }
 
 int16_t frmMain::timePlaySeconds() const {
-    return checkedInt16(std::stoll(LabelTimePlay.caption()));
+    const std::string& caption = LabelTimePlay.caption();
+    const bool number = !caption.empty() &&
+                        (std::isdigit(static_cast<unsigned char>(caption[0])) || caption[0] == '-');
+    return number ? checkedInt16(std::stoll(caption)) : 0;
 }
 
 void frmMain::setTimePlaySeconds(int seconds) { LabelTimePlay.setCaption(std::to_string(seconds)); }

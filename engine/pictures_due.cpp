@@ -1,5 +1,3 @@
-#include <cstdlib>
-#include <string>
 #include <vector>
 
 #include "app/frm_main.h"
@@ -8,19 +6,10 @@
 
 namespace {
 
-constexpr int16_t kStartScreen = 0;
 // How far past the last cue tick the frames are due. Ticks come about a second apart, so the
 // frame of the next tick is always decoded before the tick; four seconds also keep the two
 // frames that the cue tables show in turn, which would otherwise be decoded again and again.
 constexpr int kCueLookAheadSeconds = 4;
-
-// The whole second the last cue tick noted; 0 before the first tick, when the label still shows
-// its name.
-int lastCueSecond(const std::string& caption) {
-    char* end = nullptr;
-    const long second = std::strtol(caption.c_str(), &end, 10);
-    return end == caption.c_str() ? 0 : static_cast<int>(second);
-}
 
 void addPicture(const PictureBox& box, std::vector<const Picture*>& due) {
     if (box.picture()) due.push_back(box.picture());
@@ -31,7 +20,7 @@ void addPicture(const PictureBox& box, std::vector<const Picture*>& due) {
 // is near.
 void addCueFrames(const AnimatedSlide& slide, Stage& stage, int second, bool looping,
                   std::vector<const Picture*>& due) {
-    ElementArray<PictureBox>& frames = slide.frames(stage);
+    ElementArray<PictureBox>& frames = stage.*slide.frames;
     const auto soon = [second](int cueSecond) {
         return cueSecond == 0 || (cueSecond > second && cueSecond <= second + kCueLookAheadSeconds);
     };
@@ -45,7 +34,7 @@ void addCueFrames(const AnimatedSlide& slide, Stage& stage, int second, bool loo
 // The frame an animated slide's first tick shows.
 void addFirstFrame(const AnimatedSlide& slide, Stage& stage, std::vector<const Picture*>& due) {
     for (const Cue& cue : slide.cues) {
-        if (cue.second == 0) addPicture(slide.frames(stage)[cue.element], due);
+        if (cue.second == 0) addPicture((stage.*slide.frames)[cue.element], due);
     }
 }
 
@@ -53,7 +42,7 @@ void addFirstFrame(const AnimatedSlide& slide, Stage& stage, std::vector<const P
 
 std::vector<const Picture*> frmMain::picturesDueSoon() {
     std::vector<const Picture*> due;
-    const int second = lastCueSecond(LabelTimePlay.caption());
+    const int second = timePlaySeconds();
     // The buttons come and go on clicks and ticks; their pictures are tiny.
     for (const PictureBox* button : {&ImageNext, &ImageBack, &ImageReplay, &ImageGo, &ImageStep}) {
         addPicture(*button, due);
@@ -67,7 +56,7 @@ std::vector<const Picture*> frmMain::picturesDueSoon() {
     if (onScreen && onScreen->cues) addCueFrames(*onScreen->cues, *this, second, cuesLooping_, due);
     if (SlideIndex >= 0 && SlideIndex < kSlideCount) {
         const SlideRow& next = kSlides[SlideIndex];
-        addPicture(next.picture(*this), due);
+        addPicture(next.picture.in(*this), due);
         if (next.cues) addFirstFrame(*next.cues, *this, due);
     }
     return due;

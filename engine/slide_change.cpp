@@ -12,5 +12,5 @@ void frmMain::AdvanceSlide() {
 
 // Hides the title picture and every slide picture; nothing else.
 void frmMain::HidePictures() {
-    for (int i = 0; i < kScreenPictureCount; ++i) kScreenPictures[i](*this).setVisible(false);
+    for (PictureBox* picture : screenPictures(*this)) picture->setVisible(false);
 }

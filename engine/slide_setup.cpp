@@ -34,7 +34,7 @@ void frmMain::stopCues() {
 void frmMain::setUpSlide(const SlideRow& row) {
     if (row.before) (this->*row.before)();
     AdvanceSlide();
-    PlaceSlidePicture(row.picture(*this));
+    PlaceSlidePicture(row.picture.in(*this));
     WindowsMediaPlayer1.setURL(SoundFolder + row.narration);
     Label2.setCaption(WindowsMediaPlayer1.URL());
     if (row.after) (this->*row.after)();

@@ -1,17 +1,20 @@
 #pragma once
 #include <cstdint>
+#include <vector>
 
-class Stage;
-class PictureBox;
+#include "stage/stage_picture.h"
+
 class frmMain;
 struct AnimatedSlide;
 
 // One slide: the element that shows its picture, its narration file, whether auto-play goes on
-// to the next slide without the wait clip, and what sets it apart from a plain slide.
+// to the next slide without the wait clip, whether a click on its picture zooms it, and what sets
+// it apart from a plain slide.
 struct SlideRow {
-    PictureBox& (*picture)(Stage&);
+    StagePicture picture;
     const char* narration;
     bool skipWait;
+    bool zooms;
     // The pictures that change on cue while the narration plays, if any.
     const AnimatedSlide* cues = nullptr;
     // Set-up steps before the picture is placed and after the narration starts, if any.
@@ -24,10 +27,11 @@ struct SlideRow {
 };
 
 constexpr int kSlideCount = 25;
-constexpr int16_t kClosingSlide = 24;
 extern const SlideRow kSlides[kSlideCount];
 
+// SlideIndex while the start screen is up, before the first slide.
+constexpr int16_t kStartScreen = 0;
+
 // The elements that show a screen's picture, hidden between slides: the title picture and every
-// slide picture, in the order they are cleared.
-extern PictureBox& (*const kScreenPictures[])(Stage&);
-extern const int kScreenPictureCount;
+// slide's picture.
+std::vector<PictureBox*> screenPictures(Stage& stage);

@@ -1,4 +1,5 @@
 #include "app/frm_main.h"
+#include "slide_table.h"
 #include "toolkit/int16.h"
 
 // Enlarges a slide picture by a tenth of the window's size, or returns it to the recorded size.
@@ -23,47 +24,20 @@ void frmMain::zoomToggle(PictureBox& picture) {
     picture.setVisible(true);
 }
 
-namespace {
-
-// A zoomable slide picture: a single element, or an element array of which only element 0 is
-// ever shown, so a click on any of its elements acts on element 0.
-struct ZoomClick {
-    ZoomClick(const char* name, PictureBox Stage::*single) : handlerName(name), picture(single) {}
-    ZoomClick(const char* name, ElementArray<PictureBox> Stage::*elements)
-        : handlerName(name), array(elements) {}
-
-    const char* handlerName;
-    PictureBox Stage::*picture = nullptr;
-    ElementArray<PictureBox> Stage::*array = nullptr;
-};
-
-const ZoomClick kZoomClicks[] = {
-    {"Image10_Click", &Stage::Image10},       {"Image11_Click", &Stage::Image11},
-    {"Image12_Click", &Stage::Image12},       {"Image13_Click", &Stage::Image13},
-    {"Image14_Click", &Stage::Image14},       {"Image15_Click", &Stage::Image15},
-    {"Image16_Click", &Stage::Image16},       {"Image17_Click", &Stage::Image17},
-    {"Image18_Click", &Stage::Image18},       {"Image5_Click", &Stage::Image5},
-    {"Image6_Click", &Stage::Image6},         {"Image61_Click", &Stage::Image61},
-    {"Image7_Click", &Stage::Image7},         {"ImageAna_Click", &Stage::ImageAna},
-    {"ImageAna2_Click", &Stage::ImageAna2},   {"ImageBill_Click", &Stage::ImageBill},
-    {"ImageBill2_Click", &Stage::ImageBill2}, {"ImageSum_Click", &Stage::ImageSum},
-    {"ImageSum2_Click", &Stage::ImageSum2},   {"ImageTra_Click", &Stage::ImageTra},
-    {"ImageTra2_Click", &Stage::ImageTra2},
-};
-
-}  // namespace
-
-// Every zoomable slide picture zooms on a click.
+// Every zoomable slide picture zooms on a click. A click on any element of an element array acts
+// on element 0, the only one ever shown.
 void frmMain::bindZoomClicks() {
-    for (const ZoomClick& row : kZoomClicks) {
-        if (row.picture) {
-            PictureBox& picture = this->*row.picture;
-            bind(picture, row.handlerName, [this, &picture] { zoomToggle(picture); });
+    for (const SlideRow& slide : kSlides) {
+        if (!slide.zooms) continue;
+        PictureBox& picture = slide.picture.in(*this);
+        const std::string handlerName = picture.name() + "_Click";
+        ElementArray<PictureBox>* array = slide.picture.arrayIn(*this);
+        if (!array) {
+            bind(picture, handlerName, [this, &picture] { zoomToggle(picture); });
             continue;
         }
-        ElementArray<PictureBox>& array = this->*row.array;
-        for (int i = 0; i < array.size(); ++i) {
-            bind(array[i], row.handlerName, [this, &array] { zoomToggle(array[0]); });
+        for (int i = 0; i < array->size(); ++i) {
+            bind((*array)[i], handlerName, [this, &picture] { zoomToggle(picture); });
         }
     }
 }

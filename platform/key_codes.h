@@ -1,17 +1,19 @@
 #pragma once
 #include <cstdint>
 
-// Windows virtual-key codes and modifier bits, as the key handler receives them.
-constexpr int16_t VK_RETURN = 13;
-constexpr int16_t VK_SHIFT = 16;
-constexpr int16_t VK_ESCAPE = 27;
-constexpr int16_t VK_SPACE = 32;
-constexpr int16_t VK_LEFT = 37;
-constexpr int16_t VK_UP = 38;
-constexpr int16_t VK_RIGHT = 39;
-constexpr int16_t VK_DOWN = 40;
-constexpr int16_t VK_R = 82;
-constexpr int16_t VK_X = 88;
+// Windows virtual-key codes and modifier bits, as the key handler receives them. The names are
+// the Windows ones with a k prefix (kVkReturn is VK_RETURN), so that <windows.h>'s macros of the
+// Windows spellings leave them alone.
+constexpr int16_t kVkReturn = 13;
+constexpr int16_t kVkShift = 16;
+constexpr int16_t kVkEscape = 27;
+constexpr int16_t kVkSpace = 32;
+constexpr int16_t kVkLeft = 37;
+constexpr int16_t kVkUp = 38;
+constexpr int16_t kVkRight = 39;
+constexpr int16_t kVkDown = 40;
+constexpr int16_t kVkR = 82;
+constexpr int16_t kVkX = 88;
 
 constexpr int16_t kShiftMask = 1;
 constexpr int16_t kCtrlMask = 2;

@@ -11,6 +11,11 @@ struct FontSpec {
     bool italic = false;
 };
 
+inline bool operator==(const FontSpec& a, const FontSpec& b) {
+    return a.face == b.face && a.points == b.points && a.bold == b.bold && a.italic == b.italic;
+}
+inline bool operator!=(const FontSpec& a, const FontSpec& b) { return !(a == b); }
+
 // Pixel size of a font: points at 96 dots per inch, rounded to whole pixels.
 int fontPixelSize(const FontSpec& font);
 

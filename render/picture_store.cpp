@@ -5,9 +5,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 #if defined(__linux__)
 #include <sys/mman.h>
 #include <unistd.h>
@@ -17,8 +14,6 @@
 #include "stage/picture.h"
 
 namespace {
-// glibc's usual starting threshold, held fixed.
-[[maybe_unused]] constexpr int kOwnMappingBytes = 128 * 1024;
 
 // A built-in picture is read from the program file's own pages. Once it is decoded they are given
 // back (read again from the file should the picture be decoded again), so that resident memory
@@ -34,19 +29,17 @@ void releaseCompressed([[maybe_unused]] const EmbeddedAsset& asset) {
 }
 }  // namespace
 
-PictureStore::PictureStore(Uint32 pixelFormat, std::ostream& errors, std::function<void()> decoded)
-    : pixelFormat_(pixelFormat), errors_(errors), decoded_(std::move(decoded)) {
+PictureStore::PictureStore(Uint32 pixelFormat, std::ostream& errors, std::function<void()> decoded,
+                           Decoder decoder)
+    : pixelFormat_(pixelFormat),
+      errors_(errors),
+      decoded_(std::move(decoded)),
+      decoder_(std::move(decoder)) {
     // Without the JPEG decoder every picture fails to decode and is reported on its own; this
     // line says why.
     if ((IMG_Init(IMG_INIT_JPG) & IMG_INIT_JPG) == 0) {
         errors_ << "presentation: cannot load the JPEG decoder: " << SDL_GetError() << std::endl;
     }
-#if defined(__GLIBC__)
-    // Decoded pictures are large blocks that come and go: each in its own mapping, freeing one
-    // gives its memory back at once. Left to itself glibc raises this threshold after the first
-    // such block is freed and keeps the later ones in heaps that do not shrink.
-    mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
-#endif
 }
 
 PictureStore::~PictureStore() {
@@ -119,7 +112,10 @@ void PictureStore::decodeQueued() {
             entry.surface = nullptr;
             entry.state = State::Waiting;
         } else if (decoded_) {
+            // Unlocked: the callback may well ask the store something.
+            lock.unlock();
             decoded_();
+            lock.lock();
         }
     }
 }
@@ -132,7 +128,7 @@ void PictureStore::decode(Entry& entry, std::unique_lock<std::mutex>& lock) {
     entry.state = State::Decoding;
     lock.unlock();
     std::string error;
-    SDL_Surface* surface = decodeFile(*entry.picture, error);
+    SDL_Surface* surface = decoder_(*entry.picture, pixelFormat_, error);
     lock.lock();
     entry.surface = surface;
     entry.error = error;
@@ -141,7 +137,8 @@ void PictureStore::decode(Entry& entry, std::unique_lock<std::mutex>& lock) {
 }
 
 // Runs on either thread: SDL keeps its error text per thread.
-SDL_Surface* PictureStore::decodeFile(const Picture& picture, std::string& error) const {
+SDL_Surface* PictureStore::decodeBuiltIn(const Picture& picture, Uint32 pixelFormat,
+                                         std::string& error) {
     const EmbeddedAsset* asset = findEmbeddedAsset(picture.file.c_str());
     if (!asset) {
         error = "not built in";
@@ -150,7 +147,7 @@ SDL_Surface* PictureStore::decodeFile(const Picture& picture, std::string& error
     SDL_Surface* decoded =
         IMG_Load_RW(SDL_RWFromConstMem(asset->data, static_cast<int>(asset->size)), 1);
     releaseCompressed(*asset);
-    SDL_Surface* converted = decoded ? SDL_ConvertSurfaceFormat(decoded, pixelFormat_, 0) : nullptr;
+    SDL_Surface* converted = decoded ? SDL_ConvertSurfaceFormat(decoded, pixelFormat, 0) : nullptr;
     if (!converted) error = SDL_GetError();
     SDL_FreeSurface(decoded);
     return converted;

@@ -23,10 +23,17 @@ struct SDL_Texture;
 // freed: a picture is held once.
 class PictureStore {
 public:
+    // Turns a picture into pixels of the format, or returns nullptr with the reason in `error`.
+    // Runs on either thread.
+    using Decoder =
+        std::function<SDL_Surface*(const Picture& picture, Uint32 pixelFormat, std::string& error)>;
+
     // `pixelFormat` is the window's, so that making a texture is a plain copy. Failures are
-    // reported to `errors`, once per picture. The worker calls `decoded` (on its thread) each
-    // time it has decoded a picture, so the drawing thread can make its texture ahead.
-    PictureStore(Uint32 pixelFormat, std::ostream& errors, std::function<void()> decoded = {});
+    // reported to `errors`, once per picture. The worker calls `decoded` (on its thread, with the
+    // store unlocked) each time it has decoded a picture, so the drawing thread can make its
+    // texture ahead.
+    PictureStore(Uint32 pixelFormat, std::ostream& errors, std::function<void()> decoded = {},
+                 Decoder decoder = decodeBuiltIn);
     ~PictureStore();
     PictureStore(const PictureStore&) = delete;
     PictureStore& operator=(const PictureStore&) = delete;
@@ -44,6 +51,10 @@ public:
     SDL_Texture* texture(SDL_Renderer* renderer, const Picture& picture);
     // How many pictures are decoded now, as pixels or as textures.
     std::size_t decodedCount();
+
+    // Decodes a picture built into the program.
+    static SDL_Surface* decodeBuiltIn(const Picture& picture, Uint32 pixelFormat,
+                                      std::string& error);
 
 private:
     enum class State { Waiting, Queued, Decoding, Decoded };
@@ -64,13 +75,12 @@ private:
     static void release(Entry& entry);
     // Turns the entry's decoded pixels into a texture, or notes why it cannot.
     void makeTexture(Entry& entry, SDL_Renderer* renderer);
-    // The picture in the window's pixel format, or nullptr with the reason in `error`.
-    SDL_Surface* decodeFile(const Picture& picture, std::string& error) const;
     void decodeQueued();
 
     Uint32 pixelFormat_;
     std::ostream& errors_;
     std::function<void()> decoded_;
+    Decoder decoder_;
     std::mutex mutex_;
     std::condition_variable changed_;
     std::map<const Picture*, Entry> entries_;

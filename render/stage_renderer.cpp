@@ -29,10 +29,6 @@ constexpr int kTooltipBelowPointer = 20;
 constexpr int kTooltipPadding = 3;
 const FontSpec kTooltipFont{"MS Sans Serif", 8.25, false, false};
 
-bool sameFont(const FontSpec& a, const FontSpec& b) {
-    return a.face == b.face && a.points == b.points && a.bold == b.bold && a.italic == b.italic;
-}
-
 int logicalPixels(double twips) { return static_cast<int>(std::lround(twips / kTwipsPerPixel)); }
 
 SDL_Color sdlColor(Rgb rgb) {
@@ -92,8 +88,8 @@ void StageRenderer::draw(const TooltipTracker& tooltip, bool wholeFrame) {
     wholeScale_ = scale_ == std::floor(scale_);
 
     if (wholeFrame) damage_.markAll();
-    const std::string backdrop = std::to_string(stage_.backColor()) + " " + std::to_string(scale_);
-    const auto region = damage_.region(looks(tooltip), backdrop, drawableWidth, drawableHeight);
+    const auto region =
+        damage_.region(looks(tooltip), {stage_.backColor(), scale_}, drawableWidth, drawableHeight);
     if (!region) return;
     const bool whole = region->w == drawableWidth && region->h == drawableHeight;
     setColor(stage_.backColor());
@@ -121,44 +117,49 @@ void StageRenderer::draw(const TooltipTracker& tooltip, bool wholeFrame) {
     if (!whole) SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
-// Everything the frame shows above the background, for the damage tracker: each visible element,
-// the caption band and the tooltip, with where each draws and what it shows.
+// Everything the frame shows above the background, from the bottom up, for the damage tracker:
+// each visible element, the caption band and the tooltip, with where each draws and what it shows.
 std::vector<DamageTracker::Look> StageRenderer::looks(const TooltipTracker& tooltip) {
     std::vector<DamageTracker::Look> looks;
-    for (const StageElement* element : stage_.drawingOrder()) {
+    const auto& order = stage_.drawingOrder();
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        const StageElement* element = *it;
         if (!element->visible()) continue;
-        SDL_Rect area{0, 0, 0, 0};
-        std::string content;
+        DamageTracker::Look look;
+        look.id = element;
         if (const auto* box = dynamic_cast<const PictureBox*>(element)) {
             SDL_Rect source;
-            if (!pictureRects(*box, source, area)) continue;
-            content = std::to_string(reinterpret_cast<std::uintptr_t>(box->picture())) +
-                      (box->stretch() ? " stretched" : "");
+            if (!pictureRects(*box, source, look.area)) continue;
+            look.picture = box->picture();
+            look.stretched = box->stretch();
         } else if (const auto* label = dynamic_cast<const Label*>(element)) {
             SDL_Rect text;
-            labelRects(*label, area, text);
-            if (!SDL_RectEmpty(&text)) SDL_UnionRect(&area, &text, &area);
-            const FontSpec& font = label->font();
-            content = label->caption() + "\n" + std::to_string(label->foreColor()) + " " +
-                      std::to_string(label->backColor()) + " " + font.face + " " +
-                      std::to_string(font.points) + (font.bold ? " bold" : "") +
-                      (font.italic ? " italic" : "");
+            labelRects(*label, look.area, text);
+            if (!SDL_RectEmpty(&text)) SDL_UnionRect(&look.area, &text, &look.area);
+            look.text = label->caption();
+            look.font = label->font();
+            look.alignment = label->alignment();
+            look.foreColor = label->foreColor();
+            look.backColor = label->backColor();
         } else if (const auto* line = dynamic_cast<const Line*>(element)) {
             const int x1 = pixels(line->x1), y1 = pixels(line->y1);
             const int x2 = pixels(line->x2), y2 = pixels(line->y2);
-            area = {std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1) + 1,
-                    std::abs(y2 - y1) + 1};
-            content = std::to_string(line->color);
+            look.area = {std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1) + 1,
+                         std::abs(y2 - y1) + 1};
+            look.foreColor = line->color;
         }
-        looks.push_back({element, area, content});
+        looks.push_back(std::move(look));
     }
-    const SDL_Rect band = captions_->area(renderer_, stage_.captionBand, scale_);
-    if (!SDL_RectEmpty(&band))
-        looks.push_back({&stage_.captionBand, band, stage_.captionBand.text()});
-    if (tooltip.shown()) {
-        SDL_Rect box, text;
-        if (tooltipRects(tooltip, box, text)) looks.push_back({&tooltipText_, box, tooltip.text()});
-    }
+    DamageTracker::Look band;
+    band.id = &stage_.captionBand;
+    band.area = captions_->area(renderer_, stage_.captionBand, scale_);
+    band.text = stage_.captionBand.text();
+    if (!SDL_RectEmpty(&band.area)) looks.push_back(std::move(band));
+    DamageTracker::Look tip;
+    tip.id = &tooltipText_;
+    tip.text = tooltip.text();
+    SDL_Rect text;
+    if (tooltip.shown() && tooltipRects(tooltip, tip.area, text)) looks.push_back(std::move(tip));
     return looks;
 }
 
@@ -249,8 +250,7 @@ const StageRenderer::TextImage* StageRenderer::textImage(TextImage& cache, const
                                                          const FontSpec& font, Rgb color) {
     FontSpec scaled = font;
     scaled.points = font.points * scale_;
-    if (cache.texture && cache.text == text && cache.color == color &&
-        sameFont(cache.font, scaled)) {
+    if (cache.texture && cache.text == text && cache.color == color && cache.font == scaled) {
         return &cache;
     }
     if (cache.texture) SDL_DestroyTexture(cache.texture);

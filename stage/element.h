@@ -15,8 +15,6 @@ public:
     StageElement& operator=(const StageElement&) = delete;
 
     const std::string& name() const { return name_; }
-    // Index within the element array, or -1 for a single element.
-    int index() const { return index_; }
     // "Image5(3)" for an array element, the plain name otherwise.
     std::string displayName() const;
 

@@ -18,7 +18,7 @@
 
 namespace {
 
-const int16_t kKeys[] = {VK_R, VK_RETURN, VK_LEFT, VK_RIGHT, VK_SPACE, VK_SPACE, VK_SHIFT};
+const int16_t kKeys[] = {kVkR, kVkReturn, kVkLeft, kVkRight, kVkSpace, kVkSpace, kVkShift};
 
 std::string stamp(int64_t ms) {
     char text[32];

@@ -90,12 +90,12 @@ TEST_F(Captions, TheNextChangeIsScheduledForItsMomentAndNoOther) {
 
 TEST_F(Captions, PauseHoldsTheCaptionAndResumeGoesOnFromThePosition) {
     captionAt(1000);
-    show.key(VK_SPACE);
+    show.key(kVkSpace);
     ASSERT_TRUE(f().Paused);
     EXPECT_FALSE(f().captionTrack.timer().enabled()) << "nothing is scheduled while paused";
     EXPECT_EQ("Welcome to Voxtally.", captionAt(60000));
     const int64_t resumed = show.now();
-    show.key(VK_SPACE);
+    show.key(kVkSpace);
     EXPECT_EQ("Welcome to Voxtally.", captionAt(809, resumed));
     EXPECT_EQ("", captionAt(810, resumed));
     EXPECT_EQ("Here is your office,\nand its exchange.", captionAt(2000, resumed));
@@ -103,7 +103,7 @@ TEST_F(Captions, PauseHoldsTheCaptionAndResumeGoesOnFromThePosition) {
 
 TEST_F(Captions, ReplayStartsTheCaptionsOver) {
     captionAt(3500);
-    show.key(VK_R);
+    show.key(kVkR);
     const int64_t replayed = show.now();
     EXPECT_EQ("", f().captionBand.text());
     EXPECT_EQ("Welcome to Voxtally.", captionAt(500, replayed));
@@ -177,7 +177,7 @@ TEST(CaptionFiles, ABadFileGivesOneLineAndNoCaptionsAndTheShowGoesOn) {
                   ": line 1: the file does not start with WEBVTT; the sound plays without "
                   "captions\n",
               show.errors.str());
-    show.key(VK_R);
+    show.key(kVkR);
     show.advanceBy(1000);
     const std::string errors = show.errors.str();
     EXPECT_EQ(1, std::count(errors.begin(), errors.end(), '\n')) << "read once";

@@ -163,13 +163,13 @@ TEST(CueTimeline, APausedNarrationNeverCountsAsEnded) {
     show.startShow();
     f.ImageNext_Click();
     show.advanceBy(4000);
-    show.key(VK_SPACE);
+    show.key(kVkSpace);
     ASSERT_TRUE(f.Paused);
     show.advanceBy(120000);
     EXPECT_EQ(f.SlideIndex, 2);
     EXPECT_TRUE(f.Timer1.enabled());
     EXPECT_EQ(f.LabelTimePlay.caption(), "4");
-    show.key(VK_SPACE);
+    show.key(kVkSpace);
     show.advanceBy(9000);
     EXPECT_EQ(f.Label2.caption(), show.sound("Wait.mp3")) << "resumed, it ends and goes on";
 }
@@ -233,7 +233,7 @@ TEST(StartScreen, WithoutMusicAndAutoPlayOffItWaitsForTheViewer) {
         withoutPlayableMusic(show, broken);
         frmMain& f = show.launch();
         show.advanceTo(6000);
-        show.key(VK_SHIFT);
+        show.key(kVkShift);
         ASSERT_FALSE(f.AutoPlay);
         show.advanceTo(600000);
         EXPECT_FALSE(f.ended());

@@ -48,12 +48,12 @@ Snapshot snapshot(SimShow& show) {
     return {f.SlideIndex, f.AutoPlay, f.Paused, show.player.handedOver().size(), shownPicture(f)};
 }
 
-const int16_t kActingKeys[] = {VK_R, VK_RETURN, VK_LEFT, VK_RIGHT, VK_SPACE, VK_SHIFT};
+const int16_t kActingKeys[] = {kVkR, kVkReturn, kVkLeft, kVkRight, kVkSpace, kVkShift};
 
 }  // namespace
 
 TEST(Keyboard, XAndEscEndTheProgramEverywhere) {
-    for (int16_t key : {VK_X, VK_ESCAPE}) {
+    for (int16_t key : {kVkX, kVkEscape}) {
         for (Moment stage : {Moment::Splash, Moment::StartScreen, Moment::Slide, Moment::Closing}) {
             SimShow show;
             show.launch();
@@ -100,9 +100,9 @@ TEST(Keyboard, ReadoutShowsCodeAndModifiers) {
         int16_t shift;
         std::string expected;  // Label4
     };
-    const Row rows[] = {{VK_RIGHT, 0, "39 | 0"},
+    const Row rows[] = {{kVkRight, 0, "39 | 0"},
                         {65, kShiftMask | kCtrlMask, "65 | 3"},
-                        {VK_DOWN, kAltMask, "40 | 4"}};
+                        {kVkDown, kAltMask, "40 | 4"}};
     checkTable(
         rows, [](const Row& row) { return "key " + std::to_string(row.key); },
         [&](const Row& row) {
@@ -116,15 +116,15 @@ TEST(Keyboard, RightArrowWaitsForTheStartLabel) {
     SimShow show;
     frmMain& f = show.launch();
     show.advanceTo(5500);
-    show.key(VK_RIGHT);
+    show.key(kVkRight);
     EXPECT_EQ(f.SlideIndex, 1);
     EXPECT_FALSE(f.ImageNext.visible()) << "hidden until the first cue tick";
     show.advanceBy(1000);
-    show.key(VK_RIGHT);
+    show.key(kVkRight);
     EXPECT_EQ(f.SlideIndex, 1) << "the start label is still hidden";
     show.advanceBy(950);
     EXPECT_TRUE(f.ImageNext.visible());
-    show.key(VK_RIGHT);
+    show.key(kVkRight);
     EXPECT_EQ(f.SlideIndex, 2);
 }
 
@@ -134,12 +134,12 @@ TEST(Keyboard, ShiftWithRActsAsRThenSwitchesAutoPlay) {
     show.startShow();
     goToSlide(show, 5);
     const size_t handed = show.player.handedOver().size();
-    show.key(VK_R, kShiftMask);
+    show.key(kVkR, kShiftMask);
     EXPECT_EQ(f.SlideIndex, 6) << "slide 5 again";
     EXPECT_EQ(show.player.handedOver().size(), handed + 1);
     EXPECT_FALSE(f.ImageReplay.visible());
     EXPECT_TRUE(f.AutoPlay);
-    show.key(VK_SHIFT);
+    show.key(kVkShift);
     EXPECT_FALSE(f.AutoPlay);
     EXPECT_EQ(f.ImageAutoPlay.toolTipText(), "Auto Play - OFF");
 }
@@ -149,7 +149,7 @@ TEST(Keyboard, ShiftSwitchesAutoPlayEvenWithTheButtonHidden) {
     frmMain& f = show.launch();
     show.advanceTo(5500);
     ASSERT_FALSE(f.ImageAutoPlay.visible());
-    show.key(VK_SHIFT);
+    show.key(kVkShift);
     EXPECT_FALSE(f.AutoPlay);
     EXPECT_EQ(f.ImageAutoPlay.picture(), f.ImageStep.picture());
 }
@@ -158,26 +158,26 @@ TEST(Keyboard, SpacePausesAndResumesOnlyWhileTheCuesRun) {
     SimShow show;
     frmMain& f = show.launch();
     show.advanceTo(9000);  // start screen, music at 3.5 s
-    show.key(VK_SPACE);
+    show.key(kVkSpace);
     EXPECT_TRUE(f.Paused);
     EXPECT_TRUE(show.player.paused());
     show.advanceBy(5000);
     EXPECT_DOUBLE_EQ(show.player.currentPosition(), 3.5);
-    show.key(VK_SPACE);
+    show.key(kVkSpace);
     EXPECT_FALSE(f.Paused);
     EXPECT_FALSE(show.player.paused());
 
-    show.key(VK_SPACE);  // paused again, then a step to a slide clears it
+    show.key(kVkSpace);  // paused again, then a step to a slide clears it
     show.click(f.Label1);
     EXPECT_FALSE(f.Paused);
-    show.key(VK_SPACE);
+    show.key(kVkSpace);
     EXPECT_TRUE(f.Paused) << "after a step, Space pauses first";
     EXPECT_TRUE(show.player.paused());
-    show.key(VK_SPACE);
+    show.key(kVkSpace);
 
     while (!f.TimerWait.enabled()) show.advanceTo(*f.nextTimerDue());
     ASSERT_FALSE(f.Timer1.enabled());
-    show.key(VK_SPACE);
+    show.key(kVkSpace);
     EXPECT_FALSE(f.Paused) << "Space does nothing while the cue timer is off";
     EXPECT_FALSE(show.player.paused());
 }

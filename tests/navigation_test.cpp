@@ -22,13 +22,13 @@ const Step kBack{"Back", [](SimShow& s) { s.click(s.form().ImageBack); },
                  [](frmMain& f) -> PictureBox& { return f.ImageBack; }};
 const Step kReplay{"Replay", [](SimShow& s) { s.click(s.form().ImageReplay); },
                    [](frmMain& f) -> PictureBox& { return f.ImageReplay; }};
-const Step kLeftKey{"Left key", [](SimShow& s) { s.key(VK_LEFT); },
+const Step kLeftKey{"Left key", [](SimShow& s) { s.key(kVkLeft); },
                     [](frmMain& f) -> PictureBox& { return f.ImageBack; }};
-const Step kRightKey{"Right key", [](SimShow& s) { s.key(VK_RIGHT); },
+const Step kRightKey{"Right key", [](SimShow& s) { s.key(kVkRight); },
                      [](frmMain& f) -> PictureBox& { return f.ImageNext; }};
-const Step kRKey{"R key", [](SimShow& s) { s.key(VK_R); },
+const Step kRKey{"R key", [](SimShow& s) { s.key(kVkR); },
                  [](frmMain& f) -> PictureBox& { return f.ImageReplay; }};
-const Step kEnterKey{"Enter key", [](SimShow& s) { s.key(VK_RETURN); },
+const Step kEnterKey{"Enter key", [](SimShow& s) { s.key(kVkReturn); },
                      [](frmMain& f) -> PictureBox& { return f.ImageReplay; }};
 const Step kStartLabel{"start label", [](SimShow& s) { s.click(s.form().Label1); }, noButton};
 

@@ -34,8 +34,8 @@ const ExpectedSlide kShowSlides[kShowSlideCount] = {
 
 std::string shownPicture(frmMain& f) {
     std::string shown;
-    for (int i = 0; i < kScreenPictureCount; ++i) {
-        const PictureBox& p = kScreenPictures[i](f);
+    for (const PictureBox* picture : screenPictures(f)) {
+        const PictureBox& p = *picture;
         if (!p.visible()) continue;
         if (!shown.empty()) return "several";
         shown = p.displayName();

@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "app/frm_main.h"
-#include "render/ttf_text_measurer.h"
 #include "platform/sim/sim_clock.h"
 #include "platform/sim/sim_file_system.h"
 #include "platform/sim/sim_loop.h"
 #include "platform/sim/sim_player.h"
 #include "platform/sim/sim_window.h"
+#include "render/ttf_text_measurer.h"
 
 // Narration lengths in seconds for a whole show; a file left out is missing.
 using SoundLengths = std::map<std::string, double>;

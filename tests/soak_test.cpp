@@ -12,8 +12,8 @@
 // replays a particular run.
 namespace {
 
-const int16_t kKeys[] = {VK_X,     VK_ESCAPE, VK_R,    VK_RETURN, VK_LEFT, VK_RIGHT, VK_SPACE,
-                         VK_SHIFT, VK_UP,     VK_DOWN, 65,        48,      112,      0};
+const int16_t kKeys[] = {kVkX,     kVkEscape, kVkR,    kVkReturn, kVkLeft, kVkRight, kVkSpace,
+                         kVkShift, kVkUp,     kVkDown, 65,        48,      112,      0};
 
 int envNumber(const char* name, int fallback) {
     const char* value = std::getenv(name);
@@ -22,7 +22,7 @@ int envNumber(const char* name, int fallback) {
 
 int visibleScreenPictures(frmMain& f) {
     int count = 0;
-    for (int i = 0; i < kScreenPictureCount; ++i) count += kScreenPictures[i](f).visible();
+    for (const PictureBox* picture : screenPictures(f)) count += picture->visible();
     return count;
 }
 
@@ -71,7 +71,7 @@ std::string runSequence(uint32_t seed, int events) {
             }
             case 2: {
                 const int16_t key = chance(3) ? kKeys[rng() % 2] : kKeys[2 + rng() % 12];
-                if (key == VK_X || key == VK_ESCAPE) allowed = Ending::Key;
+                if (key == kVkX || key == kVkEscape) allowed = Ending::Key;
                 show.key(key, static_cast<int16_t>(rng() % 8));
                 what = "key " + std::to_string(key);
                 break;

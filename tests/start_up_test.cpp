@@ -114,19 +114,19 @@ TEST(WindowModes, TitleBarComesOffAndBackWithTheOuterRectangleUnchanged) {
     EXPECT_FALSE(show.window.decorated());
     EXPECT_EQ(f.window.caption(), "");
     EXPECT_EQ(f.window.tag(), " Presentation 1.0");
-    const int32_t bare = f.user32.GetWindowLongA(GWL_STYLE);
-    EXPECT_EQ(bare & (WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX), 0);
+    const int32_t bare = f.user32.GetWindowLongA(kGwlStyle);
+    EXPECT_EQ(bare & (kWsCaption | kWsSysMenu | kWsMinimizeBox | kWsMaximizeBox), 0);
     EXPECT_EQ(show.window.clientRect(), before) << "the client area grows to the whole rectangle";
 
     f.ShowTitleBar(true);
     EXPECT_EQ(show.window.outerRect(), before);
     EXPECT_TRUE(show.window.decorated());
     EXPECT_EQ(f.window.caption(), " Presentation 1.0");
-    const int32_t style = f.user32.GetWindowLongA(GWL_STYLE);
-    EXPECT_EQ(style & WS_CAPTION, WS_CAPTION);
-    EXPECT_TRUE(style & WS_SYSMENU);
-    EXPECT_TRUE(style & WS_MINIMIZEBOX);
-    EXPECT_FALSE(style & WS_MAXIMIZEBOX) << "the window has no maximise button";
+    const int32_t style = f.user32.GetWindowLongA(kGwlStyle);
+    EXPECT_EQ(style & kWsCaption, kWsCaption);
+    EXPECT_TRUE(style & kWsSysMenu);
+    EXPECT_TRUE(style & kWsMinimizeBox);
+    EXPECT_FALSE(style & kWsMaximizeBox) << "the window has no maximise button";
 }
 
 TEST(WindowModes, FullScreenCoversThePrimaryScreenAndLeavingRestoresTheSplashRectangle) {

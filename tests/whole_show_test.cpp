@@ -22,8 +22,8 @@ struct Shown {
 
 std::string visibleScreenPictures(frmMain& f) {
     std::string names;
-    for (int i = 0; i < kScreenPictureCount; ++i) {
-        const PictureBox& p = kScreenPictures[i](f);
+    for (const PictureBox* picture : screenPictures(f)) {
+        const PictureBox& p = *picture;
         if (p.visible()) names += (names.empty() ? "" : " ") + p.displayName();
     }
     return names;
@@ -181,9 +181,9 @@ TEST(Ending, NoHandlerRunsAfterTheProgramHasEnded) {
         {"X on a slide", true,
          [](SimShow& s) {
              goToSlide(s, 5);
-             s.key(VK_X);
+             s.key(kVkX);
          }},
-        {"Esc on the splash", false, [](SimShow& s) { s.key(VK_ESCAPE); }},
+        {"Esc on the splash", false, [](SimShow& s) { s.key(kVkEscape); }},
         {"exit label", true,
          [](SimShow& s) {
              goToSlide(s, 5);
@@ -209,7 +209,7 @@ TEST(Ending, NoHandlerRunsAfterTheProgramHasEnded) {
         ASSERT_TRUE(f.ended()) << c.how;
         const std::string before = marks(show);
 
-        f.keyUp(VK_SHIFT, 0);
+        f.keyUp(kVkShift, 0);
         f.ImageAutoPlay.setVisible(true);
         show.click(f.ImageAutoPlay);
         // A cue tick that has come due, delivered straight to the window as a loop that missed

@@ -33,13 +33,17 @@ bool sameIgnoringCase(const std::string& a, const std::string& b) {
     return true;
 }
 
-FileRead refused(std::string why) { return {false, false, std::move(why), {}}; }
+FileContents refused(std::string why) {
+    return {FileContents::Outcome::Refused, {}, std::move(why)};
+}
 
-FileRead missing(std::string why) { return {false, true, std::move(why), {}}; }
+FileContents missing(std::string why) {
+    return {FileContents::Outcome::Missing, {}, std::move(why)};
+}
 
 #ifdef _WIN32
 // Windows has no named pipes in ordinary folders, so a regular file's status suffices.
-FileRead readNow(const std::string& path, std::uintmax_t largest) {
+FileContents readNow(const std::string& path, std::uintmax_t largest) {
     const fs::path file = fs::u8path(path);
     std::error_code error;
     const fs::file_status status = fs::status(file, error);
@@ -50,8 +54,8 @@ FileRead readNow(const std::string& path, std::uintmax_t largest) {
     if (error) return refused(error.message());
     if (size > largest) return refused("file too large");
     std::ifstream in(file, std::ios::binary);
-    FileRead read{true, false, {}, std::vector<unsigned char>(size)};
-    if (!in.read(reinterpret_cast<char*>(read.bytes.data()), static_cast<std::streamsize>(size))) {
+    FileContents read{FileContents::Outcome::Read, std::string(size, '\0'), {}};
+    if (!in.read(read.bytes.data(), static_cast<std::streamsize>(size))) {
         return refused("cannot read the file");
     }
     return read;
@@ -61,11 +65,11 @@ std::string systemError(int number) { return std::generic_category().message(num
 
 // Opening without waiting keeps a named pipe from blocking until a writer comes; the opened
 // file's own status then decides, so nothing can swap the file in between.
-FileRead readNow(const std::string& path, std::uintmax_t largest) {
+FileContents readNow(const std::string& path, std::uintmax_t largest) {
     const int file = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (file < 0 && errno == ENOENT) return missing(systemError(errno));
     if (file < 0) return refused(systemError(errno));
-    FileRead read;
+    FileContents read;
     struct stat status {};
     if (fstat(file, &status) != 0) {
         read = refused(systemError(errno));
@@ -74,7 +78,7 @@ FileRead readNow(const std::string& path, std::uintmax_t largest) {
     } else if (static_cast<std::uintmax_t>(status.st_size) > largest) {
         read = refused("file too large");
     } else {
-        read.ok = true;
+        read.outcome = FileContents::Outcome::Read;
         read.bytes.resize(static_cast<std::size_t>(status.st_size));
         std::size_t done = 0;
         while (done < read.bytes.size()) {
@@ -87,7 +91,7 @@ FileRead readNow(const std::string& path, std::uintmax_t largest) {
             if (got == 0) break;
             done += static_cast<std::size_t>(got);
         }
-        if (read.ok) read.bytes.resize(done);
+        if (read.outcome == FileContents::Outcome::Read) read.bytes.resize(done);
     }
     ::close(file);
     return read;
@@ -113,8 +117,8 @@ std::string matchLetterCase(const std::string& path) {
     return match.empty() ? path : (folder / fs::u8path(match)).u8string();
 }
 
-FileRead readRegularFile(const std::string& path, std::uintmax_t largest) {
-    auto read = std::make_shared<FileRead>(refused("cannot read the file"));
+FileContents readRegularFile(const std::string& path, std::uintmax_t largest) {
+    auto read = std::make_shared<FileContents>(refused("cannot read the file"));
     if (!runWithin(kFileWaitLimit,
                    [read, path, largest] { *read = readNow(matchLetterCase(path), largest); })) {
         return refused("no answer from the file system in time");

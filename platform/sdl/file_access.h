@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/file_system.h"
+
 // Access to the show's sound files that never holds up the event thread for long. A file may be
 // a named pipe, whose opening waits for a writer, or sit in a network folder that has stalled,
 // where even looking at it blocks. So only regular files are read, every access runs on a thread
@@ -19,15 +21,6 @@ constexpr int kStalledAccesses = 2;
 // No sound of the show comes near this; a larger file is not read into memory.
 constexpr std::uintmax_t kLargestFile = 64 * 1024 * 1024;
 
-// A whole file read into memory, or why it could not be.
-struct FileRead {
-    bool ok = false;
-    // Nothing has the name.
-    bool missing = false;
-    std::string error;
-    std::vector<unsigned char> bytes;
-};
-
 // The file the show means by `path`: the path itself when anything has that name, otherwise the
 // entry of the same folder whose name differs from it only in letter case (the first in name
 // order if there are several), otherwise `path` unchanged. Blocks while the folder does.
@@ -36,7 +29,7 @@ std::string matchLetterCase(const std::string& path);
 // Reads the regular file at `path` (letter case matched) into memory; anything else, such as a
 // folder, a named pipe or a file over `largest` bytes, is refused, as is a file system that does
 // not answer in time.
-FileRead readRegularFile(const std::string& path, std::uintmax_t largest = kLargestFile);
+FileContents readRegularFile(const std::string& path, std::uintmax_t largest = kLargestFile);
 
 // True when a regular file is at `path` (letter case matched) and the file system answered in
 // time.

@@ -12,13 +12,13 @@ struct KeyRow {
 // Keys with a code of their own; letters, digits and function keys are ranges (below).
 // clang-format off
 const KeyRow kKeyTable[] = {
-    {SDLK_BACKSPACE, 8},     {SDLK_TAB, 9},           {SDLK_RETURN, VK_RETURN},
-    {SDLK_KP_ENTER, VK_RETURN},
-    {SDLK_LSHIFT, VK_SHIFT}, {SDLK_RSHIFT, VK_SHIFT}, {SDLK_LCTRL, 17},   {SDLK_RCTRL, 17},
+    {SDLK_BACKSPACE, 8},     {SDLK_TAB, 9},           {SDLK_RETURN, kVkReturn},
+    {SDLK_KP_ENTER, kVkReturn},
+    {SDLK_LSHIFT, kVkShift}, {SDLK_RSHIFT, kVkShift}, {SDLK_LCTRL, 17},   {SDLK_RCTRL, 17},
     {SDLK_LALT, 18},         {SDLK_RALT, 18},         {SDLK_PAUSE, 19},   {SDLK_CAPSLOCK, 20},
-    {SDLK_ESCAPE, VK_ESCAPE}, {SDLK_SPACE, VK_SPACE}, {SDLK_PAGEUP, 33},  {SDLK_PAGEDOWN, 34},
-    {SDLK_END, 35},          {SDLK_HOME, 36},         {SDLK_LEFT, VK_LEFT}, {SDLK_UP, VK_UP},
-    {SDLK_RIGHT, VK_RIGHT},  {SDLK_DOWN, VK_DOWN},    {SDLK_PRINTSCREEN, 44}, {SDLK_INSERT, 45},
+    {SDLK_ESCAPE, kVkEscape}, {SDLK_SPACE, kVkSpace}, {SDLK_PAGEUP, 33},  {SDLK_PAGEDOWN, 34},
+    {SDLK_END, 35},          {SDLK_HOME, 36},         {SDLK_LEFT, kVkLeft}, {SDLK_UP, kVkUp},
+    {SDLK_RIGHT, kVkRight},  {SDLK_DOWN, kVkDown},    {SDLK_PRINTSCREEN, 44}, {SDLK_INSERT, 45},
     {SDLK_DELETE, 46},       {SDLK_LGUI, 91},         {SDLK_RGUI, 92},    {SDLK_APPLICATION, 93},
     {SDLK_KP_MULTIPLY, 106}, {SDLK_KP_PLUS, 107},     {SDLK_KP_MINUS, 109}, {SDLK_KP_PERIOD, 110},
     {SDLK_KP_DIVIDE, 111},   {SDLK_NUMLOCKCLEAR, 144}, {SDLK_SCROLLLOCK, 145},

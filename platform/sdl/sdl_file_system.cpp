@@ -33,8 +33,5 @@ bool SdlFileSystem::fileExists(const std::string& path) const { return regularFi
 char SdlFileSystem::separator() const { return kSeparator; }
 
 FileContents SdlFileSystem::readFile(const std::string& path, std::size_t largest) const {
-    FileRead read = readRegularFile(path, largest);
-    if (read.missing) return {};
-    if (!read.ok) return {FileContents::Outcome::Refused, {}, read.error};
-    return {FileContents::Outcome::Read, std::string(read.bytes.begin(), read.bytes.end()), {}};
+    return readRegularFile(path, largest);
 }

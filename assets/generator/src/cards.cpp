@@ -17,12 +17,16 @@ Rgb mix(Rgb a, Rgb b, double t) {
 // Dark card ground with a large, faint copy of the mark bleeding off the right edge.
 void drawDarkGround(cairo_t* cr, const Rect& area, double markX, double markBottom,
                     double markSize) {
-    fillVerticalGradient(cr, area, kNavy, kNavyDeep);
+    cairo_pattern_t* ground = verticalGradient(area, kNavy, kNavyDeep);
+    cairo_rectangle(cr, area.x, area.y, area.w, area.h);
+    cairo_set_source(cr, ground);
+    cairo_fill(cr);
     cairo_save(cr);
     cairo_rectangle(cr, area.x, area.y, area.w, area.h);
     cairo_clip(cr);
-    drawLogoMark(cr, markX, markBottom, markSize, mix(kNavy, kWhite, 0.05));
+    drawLogoMark(cr, markX, markBottom, markSize, mix(kNavy, kWhite, 0.018), ground);
     cairo_restore(cr);
+    cairo_pattern_destroy(ground);
 }
 
 }  // namespace
@@ -30,7 +34,7 @@ void drawDarkGround(cairo_t* cr, const Rect& area, double markX, double markBott
 void drawTitleCard(cairo_t* cr, int width, int height, TitleStage stage) {
     const double w = width;
     const double h = height;
-    drawDarkGround(cr, {0, 0, w, h}, w - 40, h + 30, 300);
+    drawDarkGround(cr, {0, 0, w, h}, w + 20, h + 40, 300);
     fillRect(cr, {0, h - 6, w, 6}, kRed);
 
     const double left = 44;

@@ -84,14 +84,14 @@ void drawExchange(cairo_t* cr) {
 
 void drawScreenHeader(cairo_t* cr) {
     fillRect(cr, {kScreen.x, kScreen.y, kScreen.w, 15}, kNavy);
-    drawLogoMark(cr, kScreen.x + 9, kScreen.y + 12, 9, kWhite);
+    drawLogoMark(cr, kScreen.x + 9, kScreen.y + 12, 9, kWhite, kNavy);
     drawText(cr, "Voxtally", kScreen.x + 18, kScreen.y + 11, 9.5, kWhite, true);
     drawText(cr, "Call list", kScreen.right() - 5, kScreen.y + 11, 9, kSky, false, Align::Right);
 }
 
 void drawIdleScreen(cairo_t* cr) {
     drawScreenHeader(cr);
-    drawLogoMark(cr, kScreen.centerX(), kScreen.y + 66, 30, kRed);
+    drawLogoMark(cr, kScreen.centerX(), kScreen.y + 66, 30, kRed, kWhite);
     drawText(cr, "Waiting for call records\u2026", kScreen.centerX(), kScreen.y + 88, 10, kGrey,
              false, Align::Center);
 }
@@ -105,12 +105,16 @@ void drawCallsScreen(cairo_t* cr) {
     drawText(cr, "Number", columns[2], headY, 8.5, kNavy, true);
     drawText(cr, "Cost", columns[3], headY, 8.5, kNavy, true, Align::Right);
     drawLine(cr, kScreen.x + 3, headY + 3.5, kScreen.right() - 3, headY + 3.5, kRule, 1);
+    // Six rows of 12 pixels fill the screen below the heading and end 2 pixels above its foot.
     const int rows = 6;
+    const double rowHeight = 12;
+    const double firstRowTop = headY + 5;
     for (int i = 0; i < rows; ++i) {
         const Call& call = outgoingCalls()[i];
-        const double baseline = headY + 16 + i * 13;
+        const double rowTop = firstRowTop + i * rowHeight;
+        const double baseline = centredBaseline(rowTop + rowHeight / 2, 9.5);
         if (i == rows - 1)
-            fillRect(cr, {kScreen.x + 2, baseline - 10, kScreen.w - 4, 13}, kAmberSoft);
+            fillRect(cr, {kScreen.x + 2, rowTop, kScreen.w - 4, rowHeight}, kAmberSoft);
         drawText(cr, formatClock(call.startSecond), columns[0], baseline, 9.5, kInk);
         drawText(cr, std::to_string(call.extension), columns[1], baseline, 9.5, kInk);
         drawText(cr, call.number, columns[2], baseline, 9.5, kInk);
@@ -227,6 +231,16 @@ void drawRecordTags(cairo_t* cr) {
     }
 }
 
+// A part still to come, faint, so that the office is furnished from the first frame and the
+// narration brings each part into focus where it already stands.
+template <typename Draw>
+void drawPending(cairo_t* cr, Draw draw) {
+    cairo_push_group(cr);
+    draw(cr);
+    cairo_pop_group_to_source(cr);
+    cairo_paint_with_alpha(cr, 0.16);
+}
+
 }  // namespace
 
 void drawDiagram(cairo_t* cr, const DiagramParts& parts) {
@@ -237,8 +251,20 @@ void drawDiagram(cairo_t* cr, const DiagramParts& parts) {
     drawComputer(cr, parts.callsOnScreen);
     drawLink(cr, parts.linkLit);
     if (parts.linkCallout) drawLinkCallout(cr);
-    if (parts.extensions) drawExtensions(cr);
-    if (parts.extensionArrows) drawExtensionArrows(cr);
-    if (parts.operatorStation) drawOperator(cr);
+    if (parts.extensions) {
+        drawExtensions(cr);
+    } else {
+        drawPending(cr, drawExtensions);
+    }
+    if (parts.extensionArrows) {
+        drawExtensionArrows(cr);
+    } else {
+        drawPending(cr, drawExtensionArrows);
+    }
+    if (parts.operatorStation) {
+        drawOperator(cr);
+    } else {
+        drawPending(cr, drawOperator);
+    }
     if (parts.recordTags) drawRecordTags(cr);
 }

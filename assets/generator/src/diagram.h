@@ -3,6 +3,8 @@
 
 // The build-up frames of the system diagram: office, exchange, data link and the computer running
 // Voxtally. Each flag adds one part; frames that differ in one flag are otherwise pixel-identical.
+// The extensions, their connections and the operator station stand faintly in their places until
+// their flags are set.
 struct DiagramParts {
     bool linkCallout = false;
     bool extensions = false;

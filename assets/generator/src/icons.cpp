@@ -8,89 +8,104 @@ using namespace palette;
 
 namespace {
 
-// Play triangle pointing right, its corners softened by a round-joined stroke.
-void playTrianglePath(cairo_t* cr, double w, double h) {
-    const double cx = w / 2 + 2;
-    const double cy = h / 2;
-    const double half = h * 0.27;
-    cairo_new_path(cr);
-    cairo_move_to(cr, cx - half * 0.85, cy - half);
-    cairo_line_to(cr, cx + half * 0.95, cy);
-    cairo_line_to(cr, cx - half * 0.85, cy + half);
-    cairo_close_path(cr);
+// One family: every glyph is blue (auto-play off grey), drawn with the same stroke and about 20 pixels across, on the
+// white of the window, which is what lies under the button row on a 16:9 screen.
+constexpr double kStroke = 4;
+constexpr Rgb kGlyph = kBlue;
+constexpr Rgb kGround = kWhite;
+
+// Back, Replay and Next stand edge to edge (Replay is only 19 pixels wide), so the arrows sit a
+// few pixels away from it inside their own squares: the three then read as separate controls.
+constexpr double kArrowShift = 3;
+
+void fillGround(cairo_t* cr, int width, int height) {
+    fillRect(cr, {0, 0, double(width), double(height)}, kGround);
+}
+
+void setStroke(cairo_t* cr) {
+    setColor(cr, kGlyph);
+    cairo_set_line_width(cr, kStroke);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
 }
 
-void drawArrow(cairo_t* cr, double w, double h, bool pointsRight) {
+// Play triangle pointing right; its centre of mass, not its box, sits on the square's centre.
+void playTrianglePath(cairo_t* cr, double w, double h) {
+    const double cx = w / 2 + 1.5;
     const double cy = h / 2;
+    const double half = 9.5;
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx - half * 0.9, cy - half);
+    cairo_line_to(cr, cx + half * 0.95, cy);
+    cairo_line_to(cr, cx - half * 0.9, cy + half);
+    cairo_close_path(cr);
+}
+
+void drawArrow(cairo_t* cr, double w, double h, bool pointsRight) {
     const double d = pointsRight ? 1 : -1;
-    const double cx = w / 2;
-    setColor(cr, kBlue);
-    cairo_set_line_width(cr, 4);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_move_to(cr, cx - 11 * d, cy);
-    cairo_line_to(cr, cx + 11 * d, cy);
-    cairo_move_to(cr, cx + 1 * d, cy - 10);
-    cairo_line_to(cr, cx + 11 * d, cy);
-    cairo_line_to(cr, cx + 1 * d, cy + 10);
+    const double cx = w / 2 + d * kArrowShift;
+    const double cy = h / 2;
+    const double half = 10;
+    const double head = 9;
+    setStroke(cr);
+    cairo_move_to(cr, cx - half * d, cy);
+    cairo_line_to(cr, cx + half * d, cy);
+    cairo_move_to(cr, cx + (half - head) * d, cy - head);
+    cairo_line_to(cr, cx + half * d, cy);
+    cairo_line_to(cr, cx + (half - head) * d, cy + head);
     cairo_stroke(cr);
 }
 
 }  // namespace
 
 void drawAutoplayOnIcon(cairo_t* cr, int width, int height) {
-    fillRect(cr, {0, 0, double(width), double(height)}, kWhite);
+    fillGround(cr, width, height);
     playTrianglePath(cr, width, height);
-    setColor(cr, kBlue);
-    cairo_set_line_width(cr, 4);
+    setStroke(cr);
     cairo_fill_preserve(cr);
     cairo_stroke(cr);
 }
 
 void drawAutoplayOffIcon(cairo_t* cr, int width, int height) {
-    fillRect(cr, {0, 0, double(width), double(height)}, kWhite);
-    // Hollow and grey reads as "off" beside the filled blue "on", yet stays easy to see.
+    fillGround(cr, width, height);
+    // The same triangle, hollow and grey: as strong as the other controls, yet plainly "off"
+    // beside the filled blue "on".
     playTrianglePath(cr, width, height);
+    setStroke(cr);
     setColor(cr, kGrey);
-    cairo_set_line_width(cr, 3.5);
     cairo_stroke(cr);
 }
 
 void drawBackIcon(cairo_t* cr, int width, int height) {
-    fillRect(cr, {0, 0, double(width), double(height)}, kWhite);
+    fillGround(cr, width, height);
     drawArrow(cr, width, height, false);
 }
 
 void drawNextIcon(cairo_t* cr, int width, int height) {
-    fillRect(cr, {0, 0, double(width), double(height)}, kWhite);
+    fillGround(cr, width, height);
     drawArrow(cr, width, height, true);
 }
 
 void drawReplayIcon(cairo_t* cr, int width, int height) {
-    fillRect(cr, {0, 0, double(width), double(height)}, kWhite);
-    // The ring fills the narrow element's width and uses the stroke of the arrow controls.
-    const double stroke = 3.5;
+    fillGround(cr, width, height);
+    // An open ring turning anticlockwise: it starts at the top, runs round by the right, and
+    // stops short of the top again on the left; the head at the start points left into the gap,
+    // away from Next.
     const double cx = width / 2.0;
-    const double cy = height / 2.0;
-    const double radius = width / 2.0 - stroke / 2;
-    // Clockwise from the upper right round to the top, where the arrowhead points back into the
-    // gap.
-    const double start = -M_PI / 2 + 1.0;
-    const double headBase = -M_PI / 2 - 0.05;
-    setColor(cr, kBlue);
-    cairo_set_line_width(cr, stroke);
+    const double cy = height / 2.0 + 1;
+    const double radius = 7;
+    const double start = -M_PI / 2;
+    const double end = M_PI + 0.65;
+    setStroke(cr);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
     cairo_new_sub_path(cr);
-    cairo_arc(cr, cx, cy, radius, start, headBase + 2 * M_PI);
+    cairo_arc(cr, cx, cy, radius, start, end);
     cairo_stroke(cr);
-    const double baseX = cx + radius * std::cos(headBase);
-    const double baseY = cy + radius * std::sin(headBase);
-    const double headLength = 7;
-    drawArrowHead(cr, baseX + headLength, baseY, 0, headLength, 5, kBlue);
+    const double headLength = 6.5;
+    drawArrowHead(cr, cx + 0.5 - headLength, cy - radius, M_PI, headLength, 5, kGlyph);
 }
 
 void drawWindowIcon(cairo_t* cr, int width, int height) {
     fillRect(cr, {0, 0, double(width), double(height)}, kWhite);
-    drawLogoMark(cr, width / 2.0, height * 0.84, height * 0.66, kRed);
+    drawLogoMark(cr, width / 2.0, height * 0.88, height * 0.7, kRed, kWhite);
 }

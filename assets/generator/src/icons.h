@@ -1,7 +1,8 @@
 #pragma once
 #include <cairo.h>
 
-// The player's small controls, each on white, and the window icon.
+// The player's small controls, each on the white of the window around them, and the window
+// icon.
 
 void drawAutoplayOnIcon(cairo_t* cr, int width, int height);
 void drawAutoplayOffIcon(cairo_t* cr, int width, int height);

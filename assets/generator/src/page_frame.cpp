@@ -6,7 +6,7 @@ using namespace palette;
 
 void drawBadge(cairo_t* cr, double x, double y, double size) {
     fillRounded(cr, {x, y, size, size}, size * 0.22, kWhite);
-    drawLogoMark(cr, x + size / 2, y + size * 0.80, size * 0.62, kRed);
+    drawLogoMark(cr, x + size / 2, y + size * 0.86, size * 0.64, kRed, kWhite);
 }
 
 Rect drawReportPage(cairo_t* cr, int width, int height, const PageHeading& heading) {
@@ -96,7 +96,8 @@ Rect drawBrowserWindow(cairo_t* cr, int width, int height, const std::string& ta
     const Rect active{14, 7, 232, 33};
     drawTabShape(cr, active, kWhite);
     drawBadge(cr, active.x + 10, active.y + 9, 16);
-    drawText(cr, fitText(cr, tabTitle, 12.5, false, 175), active.x + 34, active.y + 21, 12.5, kInk);
+    // The title stops well short of the close cross, as a browser fades it out.
+    drawText(cr, fitText(cr, tabTitle, 12.5, false, 164), active.x + 34, active.y + 21, 12.5, kInk);
     drawCross(cr, active.right() - 16, active.y + 16.5, 3.5, chromeInk, 1.4);
 
     const double inactiveX = active.right() + 18;

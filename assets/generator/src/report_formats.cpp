@@ -75,6 +75,19 @@ Rect drawPanel(cairo_t* cr, const Rect& panel, int number, const std::string& ti
     return {panel.x + 20, panel.y + 48, panel.w - 36, panel.bottom() - 10 - (panel.y + 48)};
 }
 
+// A panel still to come: its place, number and title, pale on the ground, so that the page is
+// composed from the first frame and each panel lights up where the viewer already sees it.
+void drawPendingPanel(cairo_t* cr, const Rect& panel, int number, const std::string& title) {
+    const Rgb pale = hexColor(0xB4BFCC);
+    fillRounded(cr, panel, 8, kWhite, 0.45);
+    strokeRounded(cr, {panel.x + 0.5, panel.y + 0.5, panel.w - 1, panel.h - 1}, 8,
+                  hexColor(0xD2DAE3), 1);
+    strokeCircle(cr, panel.x + 32, panel.y + 28, 13, pale, 2);
+    drawText(cr, std::to_string(number), panel.x + 32, centredBaseline(panel.y + 28, 15), 15, pale,
+             true, Align::Center);
+    drawText(cr, title, panel.x + 56, panel.y + 34, 17, pale, true);
+}
+
 // Rounded chip with a format's glyph and name; returns its width.
 double drawFormatChip(cairo_t* cr, double x, double y, Glyph glyph, const std::string& label) {
     const double width = textWidth(cr, label, 12, true) + 36;
@@ -147,9 +160,13 @@ void drawReportFormats(cairo_t* cr, int width, int height, int panelCount) {
     };
     const double panelX = kSheet.right() + 16;
     double top = kSheet.y;
-    for (int i = 0; i < panelCount && i < 5; ++i) {
+    for (int i = 0; i < 5; ++i) {
         const Rect panel{panelX, top, w - panelX - 20, panels[i].height};
         top += panel.h + kPanelGap;
+        if (i >= panelCount) {
+            drawPendingPanel(cr, panel, i + 1, panels[i].title);
+            continue;
+        }
         // Only the summary callout is about the page beside it, so only it points there.
         const Rect area = drawPanel(cr, panel, i + 1, panels[i].title, panels[i].accent, i == 1);
         switch (i) {

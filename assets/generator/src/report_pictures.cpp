@@ -261,13 +261,18 @@ void drawDailyUsageBrowser(cairo_t* cr, int width, int height) {
     const Rect& area = layout.body;
     const TableData table = dailyUsageTable(area.w);
     const double bottom =
-        drawTable(cr, area.x, area.y, table.columns, table.rows, table.totals, webStyle(25));
-    const Rect chartArea{area.x, bottom + 16, area.w, area.bottom() - bottom - 16};
+        drawTable(cr, area.x, area.y, table.columns, table.rows, table.totals, webStyle(22));
+    // Both charts share the strip under the table. The table already gives each day's date, so
+    // the charts name only the weekday, and their smallest text, the value labels, stays at 11
+    // pixels like the rest of the set.
+    const Rect chartArea{area.x, bottom + 14, area.w, area.bottom() - bottom - 14};
     ColumnChart chart = dailyCallsChart();
-    chart.fontSize = 11;
+    chart.subLabels.clear();
+    chart.fontSize = 12;
     const double split = chartArea.w * 0.58;
-    drawColumnChart(cr, {chartArea.x, chartArea.y, split - 16, chartArea.h}, chart);
+    drawColumnChart(cr, {chartArea.x, chartArea.y, split - 20, chartArea.h}, chart);
     ColumnChart cost = dailyCostChart();
-    cost.fontSize = 11;
+    cost.subLabels.clear();
+    cost.fontSize = 12;
     drawColumnChart(cr, {chartArea.x + split, chartArea.y, chartArea.w - split, chartArea.h}, cost);
 }

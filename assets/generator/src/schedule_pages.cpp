@@ -246,7 +246,7 @@ void drawScheduleEmail(cairo_t* cr, int width, int height) {
 
     y += 40;
     fillCircle(cr, left + 20, y + 14, 20, kNavy);
-    drawLogoMark(cr, left + 20, y + 26, 20, kWhite);
+    drawLogoMark(cr, left + 20, y + 26, 20, kWhite, kNavy);
     const double fromX = left + 52;
     drawText(cr, "Voxtally Web Edition", fromX, y + 10, 14, kInk, true);
     drawText(cr, "<reports@voxtally.local>",

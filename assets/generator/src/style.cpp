@@ -114,10 +114,15 @@ void fillRect(cairo_t* cr, const Rect& rect, Rgb color, double alpha) {
     cairo_fill(cr);
 }
 
-void fillVerticalGradient(cairo_t* cr, const Rect& rect, Rgb top, Rgb bottom) {
+cairo_pattern_t* verticalGradient(const Rect& rect, Rgb top, Rgb bottom) {
     cairo_pattern_t* gradient = cairo_pattern_create_linear(0, rect.y, 0, rect.bottom());
     cairo_pattern_add_color_stop_rgb(gradient, 0, top.r, top.g, top.b);
     cairo_pattern_add_color_stop_rgb(gradient, 1, bottom.r, bottom.g, bottom.b);
+    return gradient;
+}
+
+void fillVerticalGradient(cairo_t* cr, const Rect& rect, Rgb top, Rgb bottom) {
+    cairo_pattern_t* gradient = verticalGradient(rect, top, bottom);
     cairo_rectangle(cr, rect.x, rect.y, rect.w, rect.h);
     cairo_set_source(cr, gradient);
     cairo_fill(cr);
@@ -170,24 +175,45 @@ void strokeCircle(cairo_t* cr, double cx, double cy, double radius, Rgb color, d
     cairo_stroke(cr);
 }
 
-void drawLogoMark(cairo_t* cr, double cx, double bottom, double size, Rgb color) {
-    // Three arcs about the bottom point, opening upwards, above a dot at the point itself.
-    const double halfSpan = 0.25 * M_PI;
-    const double up = -M_PI / 2;
-    const double stroke = size * 0.13;
-    const double outer = size - stroke / 2;
+void drawLogoMark(cairo_t* cr, double cx, double bottom, double size, Rgb color, Rgb ground) {
+    cairo_pattern_t* solid = cairo_pattern_create_rgb(ground.r, ground.g, ground.b);
+    drawLogoMark(cr, cx, bottom, size, color, solid);
+    cairo_pattern_destroy(solid);
+}
+
+void drawLogoMark(cairo_t* cr, double cx, double bottom, double size, Rgb color,
+                  cairo_pattern_t* ground) {
+    // A speech bubble, for the calls, holding a tally of five, for the counting: four strokes and
+    // a bar across them, cut out in the ground's colour. The tail ends at (cx - 0.32 size, bottom).
+    const double width = size * 1.22;
+    const Rect body{cx - width / 2, bottom - size, width, size * 0.78};
+    roundedRectPath(cr, body, size * 0.22);
     setColor(cr, color);
-    cairo_set_line_width(cr, stroke);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    for (int i = 0; i < 3; ++i) {
-        const double radius = outer * (1.0 - 0.29 * i);
-        cairo_new_sub_path(cr);
-        cairo_arc(cr, cx, bottom, radius, up - halfSpan, up + halfSpan);
-        cairo_stroke(cr);
-    }
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
-    cairo_move_to(cr, cx, bottom);
-    cairo_arc(cr, cx, bottom, outer * 0.30, up - halfSpan, up + halfSpan);
+    cairo_fill(cr);
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx - size * 0.30, body.bottom() - 1);
+    cairo_line_to(cr, cx - size * 0.32, bottom);
+    cairo_line_to(cr, cx - size * 0.02, body.bottom() - 1);
     cairo_close_path(cr);
     cairo_fill(cr);
+
+    // Below about 14 pixels five strokes merge, so small marks count three.
+    const bool small = size < 14;
+    const int strokes = small ? 3 : 4;
+    const double pitch = size * (small ? 0.27 : 0.2);
+    const double top = body.y + body.h * 0.24;
+    const double foot = body.bottom() - body.h * 0.24;
+    cairo_set_source(cr, ground);
+    cairo_set_line_width(cr, size * (small ? 0.12 : 0.095));
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (int i = 0; i < strokes; ++i) {
+        const double x = cx + (i - (strokes - 1) / 2.0) * pitch;
+        cairo_move_to(cr, x, top);
+        cairo_line_to(cr, x, foot);
+    }
+    const double reach = (strokes - 1) / 2.0 * pitch + size * 0.12;
+    cairo_move_to(cr, cx - reach, foot - body.h * 0.04);
+    cairo_line_to(cr, cx + reach, top + body.h * 0.04);
+    cairo_stroke(cr);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
 }

@@ -73,6 +73,8 @@ void roundedRectPath(cairo_t* cr, const Rect& rect, double radius);
 void fillRounded(cairo_t* cr, const Rect& rect, double radius, Rgb color, double alpha = 1.0);
 void strokeRounded(cairo_t* cr, const Rect& rect, double radius, Rgb color, double width);
 void fillRect(cairo_t* cr, const Rect& rect, Rgb color, double alpha = 1.0);
+// Top-to-bottom gradient across rect; the caller destroys it.
+cairo_pattern_t* verticalGradient(const Rect& rect, Rgb top, Rgb bottom);
 void fillVerticalGradient(cairo_t* cr, const Rect& rect, Rgb top, Rgb bottom);
 // Soft shadow under a card, drawn before the card itself.
 void dropShadow(cairo_t* cr, const Rect& rect, double radius, double spread = 6,
@@ -84,6 +86,10 @@ void drawArrowHead(cairo_t* cr, double tipX, double tipY, double angle, double l
 void fillCircle(cairo_t* cr, double cx, double cy, double radius, Rgb color, double alpha = 1.0);
 void strokeCircle(cairo_t* cr, double cx, double cy, double radius, Rgb color, double width);
 
-// The product mark: stacked arcs narrowing to a point at the bottom. size is the mark's height;
-// (cx, bottom) is the point.
-void drawLogoMark(cairo_t* cr, double cx, double bottom, double size, Rgb color);
+// The product mark: a speech bubble holding a tally, in color with the tally cut out in ground.
+// size is the mark's height, about 1.2 x size its width; cx is its middle and bottom the tip of
+// the bubble's tail.
+void drawLogoMark(cairo_t* cr, double cx, double bottom, double size, Rgb color, Rgb ground);
+// The same on a ground that is not one colour, such as a gradient.
+void drawLogoMark(cairo_t* cr, double cx, double bottom, double size, Rgb color,
+                  cairo_pattern_t* ground);

@@ -188,28 +188,63 @@ void drawWebOverview(cairo_t* cr, int width, int height) {
 void drawWebSignIn(cairo_t* cr, int width, int height) {
     const Rect page =
         webPage(cr, width, height, "Sign in \u2013 Voxtally", "/sign-in", WebSection::None, false);
-    const Rect card{page.centerX() - 190, page.y + 40, 380, 400};
-    drawCard(cr, card, 10);
-    drawBadge(cr, card.centerX() - 22, card.y + 26, 44);
-    drawText(cr, "Sign in", card.centerX(), card.y + 104, 23, kNavy, true, Align::Center);
-    drawText(cr, "Voxtally Web Edition  \u00b7  Harbour Street Office", card.centerX(),
-             card.y + 128, 13, kGrey, false, Align::Center);
 
-    const double left = card.x + 36;
-    const double fieldWidth = card.w - 72;
-    drawFieldLabel(cr, "User name", left, card.y + 166);
-    drawInput(cr, {left, card.y + 176, fieldWidth, 38}, "accounts");
-    drawFieldLabel(cr, "Password", left, card.y + 238);
-    const Rect password{left, card.y + 248, fieldWidth, 38};
+    // Left: what signing in leads to, so that the page belongs to this product and this office.
+    const double left = page.x + 32;
+    drawText(cr, "HARBOUR STREET OFFICE", left, page.y + 46, 12, kBlue, true);
+    double baseline = page.y + 82;
+    for (const char* line : {"The reports you need,", "from wherever you sit"}) {
+        drawText(cr, line, left, baseline, 26, kNavy, true);
+        baseline += 32;
+    }
+    drawParagraph(cr,
+                  "Sign in with the user name and password your system administrator gave you. "
+                  "The password stays hidden as you type it.",
+                  left, baseline + 8, 320, 14, 20, kInk);
+    const struct {
+        Glyph glyph;
+        Rgb color;
+        const char* title;
+        const char* text;
+    } points[] = {
+        {Glyph::BarChart, kBlue, "Every report", "Summary, call detail, numbers, daily usage"},
+        {Glyph::Printer, kTeal, "Print or export", "Spreadsheet or PDF, straight from the page"},
+        {Glyph::Envelope, kPlum, "Sent on schedule", "By e-mail, on the days you choose"},
+    };
+    for (int i = 0; i < 3; ++i) {
+        const double cy = page.y + 262 + i * 58;
+        drawGlyphBadge(cr, points[i].glyph, left + 20, cy, 20, points[i].color);
+        drawText(cr, points[i].title, left + 54, cy - 4, 14.5, kNavy, true);
+        drawText(cr, points[i].text, left + 54, cy + 14, 12.5, kGrey);
+    }
+
+    // Right: the sign-in form, the user name filled in and the password being typed.
+    const Rect card{page.right() - 28 - 356, page.y + 30, 356, 424};
+    drawCard(cr, card, 10);
+    cairo_save(cr);
+    roundedRectPath(cr, card, 10);
+    cairo_clip(cr);
+    fillRect(cr, {card.x, card.y, card.w, 5}, kBlue);
+    cairo_restore(cr);
+    const double inner = card.x + 32;
+    const double fieldWidth = card.w - 64;
+    drawText(cr, "Sign in", inner, card.y + 52, 23, kNavy, true);
+    drawText(cr, "to Voxtally Web Edition", inner, card.y + 76, 13, kGrey);
+
+    drawFieldLabel(cr, "User name", inner, card.y + 114);
+    drawInput(cr, {inner, card.y + 124, fieldWidth, 38}, "accounts");
+    drawFieldLabel(cr, "Password", inner, card.y + 186);
+    const Rect password{inner, card.y + 196, fieldWidth, 38};
     drawInput(cr, password, "", true);
     for (int i = 0; i < 10; ++i)
         fillCircle(cr, password.x + 16 + i * 11, password.centerY(), 3.4, kInk);
     drawLine(cr, password.x + 16 + 10 * 11 - 2.5, password.y + 10, password.x + 16 + 10 * 11 - 2.5,
              password.bottom() - 10, kInk, 1.2);
-    drawCheckbox(cr, left, card.y + 310, "Keep me signed in on this computer", false);
-    drawButton(cr, {left, card.y + 334, fieldWidth, 40}, "Sign in", true);
-    drawText(cr, "Forgotten your password? Ask the system administrator.", page.centerX(),
-             card.bottom() + 32, 12.5, kGrey, false, Align::Center);
+    drawCheckbox(cr, inner, card.y + 258, "Keep me signed in on this computer", false);
+    drawButton(cr, {inner, card.y + 284, fieldWidth, 40}, "Sign in", true);
+    drawLine(cr, inner, card.y + 350.5, inner + fieldWidth, card.y + 350.5, kRule, 1);
+    drawText(cr, "Forgotten your password?", inner, card.y + 378, 12.5, kInk, true);
+    drawText(cr, "Ask the system administrator.", inner, card.y + 396, 12.5, kGrey);
 }
 
 void drawWebReportMenu(cairo_t* cr, int width, int height) {
@@ -241,18 +276,26 @@ void drawWebReportMenu(cairo_t* cr, int width, int height) {
     for (int i = 0; i < 4; ++i) {
         const Rect card{left + (i % 2) * (cardWidth + gap), top + (i / 2) * (cardHeight + gap),
                         cardWidth, cardHeight};
+        // The summary report is the one being chosen: its card is hovered and its title reads
+        // as the link under the pointer.
+        const bool chosen = i == 0;
         drawCard(cr, card, 10);
-        if (i == 0)
+        if (chosen)
             strokeRounded(cr, {card.x + 1, card.y + 1, card.w - 2, card.h - 2}, 10, kBlue, 2);
         drawGlyphBadge(cr, kinds[i].glyph, card.x + 44, card.y + 46, 24, kinds[i].color);
-        drawText(cr, kinds[i].title, card.x + 82, card.y + 52, 18, kNavy, true);
+        drawText(cr, kinds[i].title, card.x + 82, card.y + 52, 18, chosen ? kBlue : kNavy, true);
+        if (chosen)
+            drawLine(cr, card.x + 82, card.y + 56.5,
+                     card.x + 82 + textWidth(cr, kinds[i].title, 18, true), card.y + 56.5, kBlue,
+                     1.5);
         drawParagraph(cr, kinds[i].text, card.x + 24, card.y + 96, card.w - 48, 13.5, 19, kInk);
         double x = card.x + 24;
         x += drawChip(cr, x, card.bottom() - 52, "Table", kWash, kGrey, 12) + 8;
         if (kinds[i].chart) drawChip(cr, x, card.bottom() - 52, "Bar chart", kWash, kGrey, 12);
-        drawButton(cr, {card.right() - 24 - 86, card.bottom() - 58, 86, 34}, "Open", i == 0);
+        drawButton(cr, {card.right() - 24 - 86, card.bottom() - 58, 86, 34}, "Open", chosen);
     }
-    drawPointer(cr, left + cardWidth - 24 - 40, top + cardHeight - 38);
+    const double titleWidth = textWidth(cr, kinds[0].title, 18, true);
+    drawPointer(cr, left + 82 + titleWidth * 0.6, top + 50);
 }
 
 void drawWebPeriodFilter(cairo_t* cr, int width, int height) {
