@@ -17,11 +17,11 @@ constexpr std::chrono::milliseconds kSiteWaitLimit{8000};
 // A web server answers for the file as named; the letter case is its business.
 std::string matchLetterCase(const std::string& path) { return path; }
 
-FileRead readRegularFile(const std::string& path, std::uintmax_t largest) {
+FileContents readRegularFile(const std::string& path, std::uintmax_t largest) {
     auto bytes = fetchSiteFile(siteUrl(path), kSiteWaitLimit);
-    if (!bytes) return {false, true, "cannot fetch the file", {}};
-    if (bytes->size() > largest) return {false, false, "file too large", {}};
-    return {true, false, {}, std::move(*bytes)};
+    if (!bytes) return {FileContents::Outcome::Missing, {}, "cannot fetch the file"};
+    if (bytes->size() > largest) return {FileContents::Outcome::Refused, {}, "file too large"};
+    return {FileContents::Outcome::Read, std::string(bytes->begin(), bytes->end()), {}};
 }
 
 bool regularFileExists(const std::string& path) {
