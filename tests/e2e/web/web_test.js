@@ -2,7 +2,8 @@
 // first click; the click on the play overlay starts the splash with sound; the start screen's
 // music plays; a real click on "Click to Start" opens slide 0, whose first cue changes its picture;
 // Right moves to slide 1, a click zooms its picture and another returns it; captions show; Esc
-// leaves the closing page. The console holds no error throughout.
+// leaves the closing page. Started without a click (by a script), the show goes on while the
+// browser holds its sound back, until the first click lets it play. The console holds no error.
 //
 // Usage: node web_test.js SITE_FOLDER PICTURES_FOLDER WORK_FOLDER
 // The site's sounds are short tones (web_test.sh makes them), so the show moves on quickly.
@@ -16,11 +17,21 @@ let shots = 0;
 
 async function main() {
   const server = await serve(site, 0);
-  const url = `http://127.0.0.1:${server.address().port}/?captions`;
+  const address = `http://127.0.0.1:${server.address().port}/`;
+  try {
+    await inBrowser((page, cdp) => run(page, cdp, `${address}?captions`));
+    await inBrowser((page, cdp) => runWithoutGesture(page, cdp, address));
+  } finally {
+    server.close();
+  }
+}
+
+// Runs a scenario in a fresh browser; on failure says what the page showed and knew.
+async function inBrowser(scenario) {
   const { browser, page, cdp, errors } = await b.openBrowser({ width: 1366, height: 768 });
   try {
     try {
-      await run(page, cdp, url);
+      await scenario(page, cdp);
     } catch (error) {
       // What the page showed and knew when it failed.
       await b.screenshot(cdp, path.join(work, 'failure.png')).catch(() => {});
@@ -30,7 +41,6 @@ async function main() {
     if (errors.length) throw new Error(`console errors: ${errors.join(' | ')}`);
   } finally {
     await browser.close();
-    server.close();
   }
 }
 
@@ -162,6 +172,30 @@ async function run(page, cdp, url) {
   }
   await shoot(cdp, 'closing-page');
   console.log(`web show played in Chromium; ${shots} moments matched`);
+}
+
+// The page's own start without a click (as a script could call it): the browser holds the sound
+// back, which must not read as the start music having ended; the first click on the page lets it
+// play from then on.
+async function runWithoutGesture(page, cdp, url) {
+  await page.goto(url);
+  await b.waitFor('the program never became ready', 30, async () => (await state(cdp)).ready);
+  await b.evaluate(cdp, 'start()');
+  await expectPicture(cdp, 'title_card.jpg', 384, 104);
+  const held = await b.waitFor('the start music is not on', 20, async () => {
+    const s = (await state(cdp)).sound;
+    return s && s.url.endsWith('Music.mp3') && s.position > 0 && s;
+  });
+  if (held.audioRuns) throw new Error('the browser let sound play without a click');
+  // Past the 8.8 s at which the held sound once read as "music over" and ended the show.
+  await b.sleep(10000);
+  const later = await state(cdp);
+  if (later.ended || !(later.sound.position > held.position + 5)) {
+    throw new Error(`with the sound held back: ${JSON.stringify({ held, later })}`);
+  }
+  await page.mouse.click(20, 700);
+  await b.waitFor('the click did not let the sound play', 10, async () => (await state(cdp)).sound.audioRuns);
+  console.log('without a click the sound was held and the show went on; the first click let it play');
 }
 
 main().catch((error) => {
