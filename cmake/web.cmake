@@ -6,7 +6,9 @@ target_link_libraries(show_sdl PRIVATE PkgConfig::MIXER_LINKED)
 target_compile_definitions(show_sdl PRIVATE SHOW_MIXER_LINKED)
 target_link_options(presentation PRIVATE
   # The desktop's blocking event loop and file reads run as they are: Asyncify lets them wait for
-  # the browser's events, timers and fetches.
+  # the browser's events, timers and fetches. (A per-frame callback, emscripten_set_main_loop,
+  # would save about a quarter of the program's size but needs the loop turned inside out and
+  # every file read made a callback, on the web alone.)
   -sASYNCIFY
   -sALLOW_MEMORY_GROWTH
   -sINITIAL_MEMORY=64MB

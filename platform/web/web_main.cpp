@@ -76,10 +76,8 @@ void runShow(const ShowOptions& options) {
     loop.run();
 }
 
-}  // namespace
-
-// The page passes the options of its address as the command line ("?captions": --captions).
-int main(int argc, char** argv) {
+// Plays the show; the exit status as on the desktop.
+int playShow(int argc, char** argv) {
     ShowOptions options;
     if (const auto exit = readCommandLine(argc, argv, options, std::cout, std::cerr)) return *exit;
     // The page scales the canvas for high-DPI screens itself: SDL's window is in physical pixels,
@@ -98,6 +96,15 @@ int main(int argc, char** argv) {
         }
     }
     SDL_Quit();
+    return status;
+}
+
+}  // namespace
+
+// The page passes the options of its address as the command line ("?captions": --captions).
+// However the show ends, the page then shows its closing page rather than a still canvas.
+int main(int argc, char** argv) {
+    const int status = playShow(argc, argv);
     announceEnd();
     return status;
 }
