@@ -13,7 +13,8 @@ frmMain::frmMain(const Platform& platform)
       captionTrack(platform.player, platform.files, platform.clock, platform.errors, captionBand),
       WindowsMediaPlayer1(captionTrack),
       platform_(platform),
-      dispatcher_(platform.errors) {
+      dispatcher_(platform.errors),
+      noteTimer_("Note", 0, false, platform.clock) {
     window.setCaption(" Presentation 1.0");
     bindClicks();
     bindTimers();
@@ -66,6 +67,10 @@ void frmMain::bindTimers() {
         captionTrack.update();
     });
     dispatcher_.addTimer(captionTrack.timer(), "Captions", [this] { captionTrack.update(); });
+    dispatcher_.addTimer(noteTimer_, "Note", [this] {
+        noteTimer_.setEnabled(false);
+        notePauseState();
+    });
 }
 
 void frmMain::mouseDown(double x, double y, bool doubleClick) {

@@ -115,6 +115,15 @@ public:
     void returnToWindow();
     void showClosingCard();
 
+    // The viewer's own controls (app/viewer_controls.cpp): captions on and off, mute, volume, and
+    // the short note on screen that says what changed.
+    void toggleCaptions();
+    void toggleMute();
+    void changeVolume(int step);
+    void showNote(const std::string& text);
+    // The "Paused" note follows Paused whenever no passing note is up.
+    void notePauseState();
+
     // Ends the program at once: nothing after it runs.
     [[noreturn]] void End();
 
@@ -150,6 +159,8 @@ private:
 
     Platform platform_;
     Dispatcher dispatcher_;
+    // Takes a passing note down.
+    IntervalTimer noteTimer_;
     std::map<const StageElement*, ClickBinding> clicks_;
     // The element the left button went down on, while it is held and the press can still click.
     const StageElement* pressed_ = nullptr;

@@ -26,6 +26,7 @@ void pauseOrResume(frmMain& f) {
         f.WindowsMediaPlayer1.pause();
         f.Paused = true;
     }
+    f.notePauseState();
 }
 
 bool always(const frmMain&) { return true; }
@@ -40,6 +41,11 @@ const KeyCommand kKeyTable[] = {
     {kVkRight, startLabelShown, [](frmMain& f) { f.ImageNext_Click(); }},
     {kVkSpace, cuesRunning, pauseOrResume},
     {kVkShift, always, [](frmMain& f) { f.ImageAutoPlay_Click(); }},
+    // The viewer's own controls, on keys the show leaves free.
+    {kVkC, always, [](frmMain& f) { f.toggleCaptions(); }},
+    {kVkM, always, [](frmMain& f) { f.toggleMute(); }},
+    {kVkUp, always, [](frmMain& f) { f.changeVolume(+1); }},
+    {kVkDown, always, [](frmMain& f) { f.changeVolume(-1); }},
 };
 
 // The splash and the closing window are 11900 twips wide; full screen is as wide as the screen.

@@ -152,7 +152,7 @@ Mix_Music* loadQuietly(const MixerFunctions& mix, const std::string& bytes) {
 }  // namespace
 
 MixerPlayer::~MixerPlayer() {
-    if (!open_) return;
+    if (!mix_) return;
     freeMusic();
     mix_->CloseAudio();
     mix_->Quit();
@@ -175,8 +175,15 @@ bool MixerPlayer::openDevice(std::string& reason) {
 }
 
 void MixerPlayer::open() {
-    if (open_) return;
-    mix_ = &mixerLibrary();
+    if (tried_) return;
+    tried_ = true;
+    const MixerFunctions* mix = nullptr;
+    try {
+        mix = &mixerLibrary();
+    } catch (const std::exception& e) {
+        return withoutSound(e.what());
+    }
+    mix_ = mix;
     std::string reason;
     bool opened = false;
     {
@@ -187,7 +194,9 @@ void MixerPlayer::open() {
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
         std::string silentReason;
         if (!openDevice(silentReason)) {
-            throw std::runtime_error("cannot open any sound output: " + silentReason);
+            mix_ = nullptr;
+            return withoutSound("no sound device (" + reason + "), nor the silent output (" +
+                                silentReason + ")");
         }
         errors_ << "presentation: no sound device (" << reason << "): playing silently"
                 << std::endl;
@@ -195,8 +204,13 @@ void MixerPlayer::open() {
     if ((mix_->Init(MIX_INIT_MP3) & MIX_INIT_MP3) == 0) {
         errors_ << "presentation: no MP3 decoder: " << SDL_GetError() << std::endl;
     }
-    open_ = true;
     applyVolume();
+}
+
+// Without any sound output the show goes on as if every sound were missing; this one line says
+// why, instead of a line for every file.
+void MixerPlayer::withoutSound(const std::string& why) {
+    errors_ << "presentation: " << why << ": playing without sound" << std::endl;
 }
 
 // Replaces the current item and starts the new one from its start. A file that cannot be read or
@@ -205,7 +219,8 @@ void MixerPlayer::open() {
 void MixerPlayer::setURL(const std::string& path) {
     open();
     url_ = path;
-    failed_ = false;
+    failed_ = !mix_;
+    if (!mix_) return;
     freeMusic();
     FileContents file = readRegularFile(path);
     if (file.outcome != FileContents::Outcome::Read) return fail(file.error);
@@ -234,7 +249,7 @@ void MixerPlayer::pause() {
 }
 
 void MixerPlayer::stop() {
-    if (open_) mix_->HaltMusic();
+    if (mix_) mix_->HaltMusic();
 }
 
 // The mixer keeps reporting the last position after an item has ended or was halted, so the
@@ -248,7 +263,12 @@ double MixerPlayer::currentPosition() {
 
 void MixerPlayer::setVolume(int volume) {
     volume_ = std::clamp(volume, 0, 100);
-    if (open_) applyVolume();
+    if (mix_) applyVolume();
+}
+
+void MixerPlayer::setMute(bool mute) {
+    mute_ = mute;
+    if (mix_) applyVolume();
 }
 
 // Halts and frees the current item, then the bytes it was decoded from.
@@ -259,8 +279,10 @@ void MixerPlayer::freeMusic() {
     musicBytes_ = {};
 }
 
+// Muted is the music at volume 0; the volume itself is kept for when the sound comes back.
 void MixerPlayer::applyVolume() const {
-    mix_->VolumeMusic(static_cast<int>(std::lround(volume_ * MIX_MAX_VOLUME / 100.0)));
+    const int volume = mute_ ? 0 : volume_;
+    mix_->VolumeMusic(static_cast<int>(std::lround(volume * MIX_MAX_VOLUME / 100.0)));
 }
 
 // Marks the current item as failed and says why, once for each file.

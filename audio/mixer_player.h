@@ -22,7 +22,9 @@ public:
     MixerPlayer& operator=(const MixerPlayer&) = delete;
 
     // Loads SDL2_mixer and opens the sound device now, so that the first file starts without
-    // delay. Throws if the library cannot be loaded or not even the silent output can be opened.
+    // delay. If the library cannot be loaded or not even the silent output can be opened (no
+    // thread for it, too few files or too little memory), it says so once and every file then
+    // fails to play.
     void open();
 
     void setURL(const std::string& path) override;
@@ -34,21 +36,26 @@ public:
     bool failedToPlay() const override { return failed_; }
     void setVolume(int volume) override;
     int volume() const override { return volume_; }
+    void setMute(bool mute) override;
+    bool mute() const override { return mute_; }
 
 private:
     bool openDevice(std::string& reason);
+    void withoutSound(const std::string& why);
     void freeMusic();
     void applyVolume() const;
     void fail(const std::string& why);
 
     std::ostream& errors_;
-    const MixerFunctions* mix_ = nullptr;  // SDL2_mixer, once the device has been opened
-    bool open_ = false;
+    // SDL2_mixer, once the device has been opened; null before and without sound.
+    const MixerFunctions* mix_ = nullptr;
+    bool tried_ = false;
     Mix_Music* music_ = nullptr;
     // The file's bytes, which the mixer decodes from as it plays: they live as long as music_.
     std::string musicBytes_;
     bool failed_ = false;
     std::string url_;
     int volume_ = 50;
+    bool mute_ = false;
     std::set<std::string> reported_;
 };

@@ -24,6 +24,7 @@ void frmMain::stopCues() {
     Timer1.setInterval(1950);
     SkipWait = false;
     Paused = false;
+    notePauseState();
     ZoomBaseWidth = 0;
     ZoomBaseHeight = 0;
     cuesLooping_ = false;

@@ -2,9 +2,10 @@
 #include <cstddef>
 #include <string>
 
-// A small file read whole: its bytes, or that it is missing, or why it could not be read.
+// A small file read whole: its bytes, or that it is missing, or why it could not be read. No answer
+// in time is no answer about the file itself: asked again later, the folder may well answer.
 struct FileContents {
-    enum class Outcome { Read, Missing, Refused };
+    enum class Outcome { Read, Missing, Refused, NoAnswer };
     Outcome outcome = Outcome::Missing;
     std::string bytes;
     std::string error;
@@ -23,6 +24,7 @@ public:
     // The separator to join folder and file names with.
     virtual char separator() const = 0;
     // Reads a regular file of at most `largest` bytes. Anything else (a folder, a named pipe, a
-    // larger file, no answer in time) is refused. Never blocks for long.
+    // larger file) is refused; a file system that does not answer in time gives NoAnswer. Never
+    // blocks for long.
     virtual FileContents readFile(const std::string& path, std::size_t largest) const = 0;
 };

@@ -2,7 +2,7 @@
 #include <cstdint>
 
 // Windows virtual-key codes and modifier bits, as the key handler receives them. The names are
-// the Windows ones with a k prefix (kVkReturn is VK_RETURN), so that <windows.h>'s macros of the
+// the Windows ones with a k prefix (kVkReturn is kVkReturn), so that <windows.h>'s macros of the
 // Windows spellings leave them alone.
 constexpr int16_t kVkReturn = 13;
 constexpr int16_t kVkShift = 16;
@@ -12,6 +12,8 @@ constexpr int16_t kVkLeft = 37;
 constexpr int16_t kVkUp = 38;
 constexpr int16_t kVkRight = 39;
 constexpr int16_t kVkDown = 40;
+constexpr int16_t kVkC = 67;
+constexpr int16_t kVkM = 77;
 constexpr int16_t kVkR = 82;
 constexpr int16_t kVkX = 88;
 

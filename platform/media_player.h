@@ -22,4 +22,7 @@ public:
     // Loudness of later playback, 0 to 100.
     virtual void setVolume(int volume) = 0;
     virtual int volume() const = 0;
+    // Silences playback without changing the volume, and lets it be heard again.
+    virtual void setMute(bool mute) = 0;
+    virtual bool mute() const = 0;
 };

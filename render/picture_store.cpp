@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <system_error>
 #if defined(__linux__)
 #include <sys/mman.h>
 #include <unistd.h>
@@ -61,7 +62,11 @@ PictureStore::Entry& PictureStore::entryFor(const Picture& picture) {
 
 void PictureStore::decodeAheadInBackground() {
     if (worker_.joinable()) return;
-    worker_ = std::thread([this] { decodeQueued(); });
+    try {
+        worker_ = std::thread([this] { decodeQueued(); });
+    } catch (const std::system_error&) {
+        // No thread to be had: each picture is decoded when it is first drawn.
+    }
 }
 
 void PictureStore::keepOnly(const std::vector<const Picture*>& pictures) {

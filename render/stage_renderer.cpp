@@ -11,6 +11,7 @@
 
 #include "caption_painter.h"
 #include "draw_target.h"
+#include "note_painter.h"
 #include "picture_store.h"
 #include "platform/units.h"
 #include "stage/picture_box.h"
@@ -46,6 +47,7 @@ StageRenderer::StageRenderer(DrawTarget& target, const Stage& stage, PicturesDue
     pictures_ =
         std::make_unique<PictureStore>(target.pixelFormat(), errors, std::move(pictureDecoded));
     captions_ = std::make_unique<CaptionPainter>(fonts);
+    note_ = std::make_unique<NotePainter>(fonts);
 }
 
 StageRenderer::~StageRenderer() {
@@ -55,6 +57,7 @@ StageRenderer::~StageRenderer() {
     if (tooltipText_.texture) SDL_DestroyTexture(tooltipText_.texture);
     pictures_.reset();
     captions_.reset();
+    note_.reset();
     SDL_DestroyRenderer(renderer_);
 }
 
@@ -111,14 +114,16 @@ void StageRenderer::draw(const TooltipTracker& tooltip, bool wholeFrame) {
             drawLine(*line);
         }
     }
-    captions_->draw(renderer_, stage_.captionBand, scale_);
+    captions_->draw(renderer_);
+    note_->draw(renderer_);
     if (tooltip.shown()) drawTooltip(tooltip);
     target_.present(renderer_, whole ? nullptr : &*region);
     if (!whole) SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
 // Everything the frame shows above the background, from the bottom up, for the damage tracker:
-// each visible element, the caption band and the tooltip, with where each draws and what it shows.
+// each visible element, the caption band, the note and the tooltip, with where each draws and what
+// it shows.
 std::vector<DamageTracker::Look> StageRenderer::looks(const TooltipTracker& tooltip) {
     std::vector<DamageTracker::Look> looks;
     const auto& order = stage_.drawingOrder();
@@ -150,11 +155,21 @@ std::vector<DamageTracker::Look> StageRenderer::looks(const TooltipTracker& tool
         }
         looks.push_back(std::move(look));
     }
+    // The caption goes where it hides none of the elements.
+    std::vector<PixelRect> occupied;
+    for (const DamageTracker::Look& look : looks) {
+        occupied.push_back({look.area.x, look.area.y, look.area.w, look.area.h});
+    }
     DamageTracker::Look band;
     band.id = &stage_.captionBand;
-    band.area = captions_->area(renderer_, stage_.captionBand, scale_);
+    band.area = captions_->place(renderer_, stage_.captionBand, scale_, occupied);
     band.text = stage_.captionBand.text();
     if (!SDL_RectEmpty(&band.area)) looks.push_back(std::move(band));
+    DamageTracker::Look note;
+    note.id = &stage_.screenNote;
+    note.area = note_->place(renderer_, stage_.screenNote, scale_);
+    note.text = stage_.screenNote.text();
+    if (!SDL_RectEmpty(&note.area)) looks.push_back(std::move(note));
     DamageTracker::Look tip;
     tip.id = &tooltipText_;
     tip.text = tooltip.text();

@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 
 #include <stdexcept>
+#include <system_error>
 
 #include "assets/embedded_assets.h"
 
@@ -30,15 +31,19 @@ TtfFonts::~TtfFonts() {
 
 void TtfFonts::openInBackground(std::vector<FontSpec> fonts) {
     waitForBackground();
-    opening_ = std::thread([this, fonts = std::move(fonts)] {
-        // Shaping the first text in a font builds its shaping plan and loads glyphs, which takes
-        // longer than opening it.
-        try {
-            for (const FontSpec& font : fonts) openNow(font, kSampleText);
-        } catch (const std::exception&) {
-            // The same failure comes again, and is reported, when the font is next asked for.
-        }
-    });
+    try {
+        opening_ = std::thread([this, fonts = std::move(fonts)] {
+            // Shaping the first text in a font builds its shaping plan and loads glyphs, which
+            // takes longer than opening it.
+            try {
+                for (const FontSpec& font : fonts) openNow(font, kSampleText);
+            } catch (const std::exception&) {
+                // The same failure comes again, and is reported, when the font is next asked for.
+            }
+        });
+    } catch (const std::system_error&) {
+        // No thread to be had: each font opens when it is first asked for.
+    }
 }
 
 void TtfFonts::waitForBackground() const {

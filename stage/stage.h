@@ -9,6 +9,7 @@
 #include "picture_catalog.h"
 #include "platform/clock.h"
 #include "platform/text_measurer.h"
+#include "screen_note.h"
 #include "stage_changes.h"
 #include "stage_table.h"
 #include "toolkit/interval_timer.h"
@@ -60,6 +61,8 @@ public:
 #undef SHOW_DECLARE_NOTHING
     // The caption over every element, empty unless captions are on.
     CaptionBand captionBand{changes_};
+    // A note to the viewer over everything, caption included.
+    ScreenNote screenNote{changes_};
     ElementArray<PictureBox> Image5;
     ElementArray<PictureBox> Image7;
 };

@@ -68,4 +68,41 @@ TEST(CommandLine, HelpListsTheSwitchAndTheUsageLineNamesTheArgument) {
         errors.str());
 }
 
+// An unknown argument is shown so that it cannot act on the terminal (an escape sequence that
+// clears it) or garble the line (bytes that are not UTF-8); printable text, accents included,
+// shows as typed.
+TEST(CommandLine, AnUnknownArgumentIsEchoedEscaped) {
+    const struct {
+        const char* argument;
+        std::string expected;
+    } rows[] = {
+        {"--subtitles", "--subtitles"},
+        {"\x1b[2J", "\\x1b[2J"},
+        {"a\tb\nc\x7f", "a\\x09b\\x0ac\\x7f"},
+        {"--l\xc3\xa9gende", "--l\xc3\xa9gende"},
+        {"\xc3", "\\xc3"},
+        {"\xff\xfe", "\\xff\\xfe"},
+        {"\xc0\xaf", "\\xc0\\xaf"},
+        {"\xed\xa0\x80", "\\xed\\xa0\\x80"},
+        {"\xc2\x9b"
+         "2J",
+         "\\xc2\\x9b"
+         "2J"},
+        {"\xf0\x9f\x8e\xa4", "\xf0\x9f\x8e\xa4"},
+        {"say \"hi\" \\", "say \\\"hi\\\" \\\\"},
+    };
+    checkTable(
+        rows, [](const auto& row) { return row.expected; },
+        [](const auto& row) {
+            const char* arguments[] = {"presentation", row.argument};
+            ShowOptions options;
+            std::ostringstream out, errors;
+            readCommandLine(2, arguments, options, out, errors);
+            const std::string line = errors.str();
+            const std::string start = "unknown argument \"";
+            const std::size_t from = line.find(start) + start.size();
+            return line.substr(from, line.find("\"; usage") - from);
+        });
+}
+
 }  // namespace

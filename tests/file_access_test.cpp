@@ -7,6 +7,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -56,6 +57,40 @@ TEST(FileAccess, WorkThatHangsIsGivenUpAndAStalledFolderIsNotWaitedForAgain) {
     EXPECT_TRUE(runWithin(std::chrono::seconds(10), [answer] { *answer = 42; }));
     EXPECT_EQ(*answer, 42);
     EXPECT_FALSE(*started) << "work was started on a stalled folder";
+}
+
+// Work that takes `steps` steps of `each`, then waits at the gate (if any) before it ends.
+std::function<void(Progress&)> stepping(int steps, milliseconds each,
+                                        std::shared_ptr<Gate> gate = nullptr) {
+    return [steps, each, gate](Progress& progress) {
+        for (int i = 0; i < steps; ++i) {
+            std::this_thread::sleep_for(each);
+            ++progress;
+        }
+        if (gate) gate->wait();
+    };
+}
+
+// A file system that is slow but moving (steps far apart, but each well within the limit) is
+// waited for; one that stops moving, or is still moving when the whole limit is up, is given up.
+TEST(FileAccess, SlowButMovingWorkIsWaitedForAndStoppedWorkIsGivenUp) {
+    const milliseconds still(400), whole(3000);
+    EXPECT_TRUE(runWhileMoving(still, whole, stepping(12, milliseconds(100))))
+        << "1.2 s of steps 100 ms apart, each well within 400 ms";
+
+    auto stopped = std::make_shared<Gate>();
+    EXPECT_FALSE(runWhileMoving(still, whole, stepping(3, milliseconds(50), stopped)))
+        << "stops moving after three steps";
+    stopped->open();
+
+    auto endless = std::make_shared<std::atomic<bool>>(false);
+    EXPECT_FALSE(runWhileMoving(still, milliseconds(600), [endless](Progress& progress) {
+        while (!*endless) {
+            std::this_thread::sleep_for(milliseconds(20));
+            ++progress;
+        }
+    })) << "still moving when the whole limit is up";
+    *endless = true;
 }
 
 }  // namespace

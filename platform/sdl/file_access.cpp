@@ -1,5 +1,6 @@
 #include "file_access.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdint>
@@ -43,7 +44,7 @@ FileContents missing(std::string why) {
 
 #ifdef _WIN32
 // Windows has no named pipes in ordinary folders, so a regular file's status suffices.
-FileContents readNow(const std::string& path, std::uintmax_t largest) {
+FileContents readNow(const std::string& path, std::uintmax_t largest, Progress&) {
     const fs::path file = fs::u8path(path);
     std::error_code error;
     const fs::file_status status = fs::status(file, error);
@@ -65,10 +66,11 @@ std::string systemError(int number) { return std::generic_category().message(num
 
 // Opening without waiting keeps a named pipe from blocking until a writer comes; the opened
 // file's own status then decides, so nothing can swap the file in between.
-FileContents readNow(const std::string& path, std::uintmax_t largest) {
+FileContents readNow(const std::string& path, std::uintmax_t largest, Progress& progress) {
     const int file = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (file < 0 && errno == ENOENT) return missing(systemError(errno));
     if (file < 0) return refused(systemError(errno));
+    ++progress;
     FileContents read;
     struct stat status {};
     if (fstat(file, &status) != 0) {
@@ -82,7 +84,8 @@ FileContents readNow(const std::string& path, std::uintmax_t largest) {
         read.bytes.resize(static_cast<std::size_t>(status.st_size));
         std::size_t done = 0;
         while (done < read.bytes.size()) {
-            const ssize_t got = ::read(file, read.bytes.data() + done, read.bytes.size() - done);
+            const std::size_t part = std::min(kReadPart, read.bytes.size() - done);
+            const ssize_t got = ::read(file, read.bytes.data() + done, part);
             if (got < 0 && errno == EINTR) continue;
             if (got < 0) {
                 read = refused(systemError(errno));
@@ -90,6 +93,7 @@ FileContents readNow(const std::string& path, std::uintmax_t largest) {
             }
             if (got == 0) break;
             done += static_cast<std::size_t>(got);
+            ++progress;
         }
         if (read.outcome == FileContents::Outcome::Read) read.bytes.resize(done);
     }
@@ -119,9 +123,14 @@ std::string matchLetterCase(const std::string& path) {
 
 FileContents readRegularFile(const std::string& path, std::uintmax_t largest) {
     auto read = std::make_shared<FileContents>(refused("cannot read the file"));
-    if (!runWithin(kFileWaitLimit,
-                   [read, path, largest] { *read = readNow(matchLetterCase(path), largest); })) {
-        return refused("no answer from the file system in time");
+    const bool answered =
+        runWhileMoving(kFileWaitLimit, kSlowFileLimit, [read, path, largest](Progress& progress) {
+            const std::string matched = matchLetterCase(path);
+            ++progress;
+            *read = readNow(matched, largest, progress);
+        });
+    if (!answered) {
+        return {FileContents::Outcome::NoAnswer, {}, "no answer from the file system in time"};
     }
     return std::move(*read);
 }
@@ -136,23 +145,45 @@ bool regularFileExists(const std::string& path) {
 }
 
 bool runWithin(std::chrono::milliseconds limit, std::function<void()> work) {
+    return runWhileMoving(limit, limit, [work = std::move(work)](Progress&) { work(); });
+}
+
+bool runWhileMoving(std::chrono::milliseconds stillLimit, std::chrono::milliseconds wholeLimit,
+                    std::function<void(Progress&)> work) {
     if (unfinishedAccesses.load() >= kStalledAccesses) return false;
     auto done = std::make_shared<std::promise<void>>();
+    auto progress = std::make_shared<Progress>(0);
     std::future<void> finished = done->get_future();
     ++unfinishedAccesses;
-    try {
-        std::thread([work = std::move(work), done] {
-            try {
-                work();
-            } catch (...) {
-                // Out of memory, most likely: the work's result keeps its starting value.
-            }
-            --unfinishedAccesses;
-            done->set_value();
-        }).detach();
-    } catch (const std::system_error&) {
+    const auto run = [work = std::move(work), done, progress] {
+        try {
+            work(*progress);
+        } catch (...) {
+            // Out of memory, most likely: the work's result keeps its starting value.
+        }
         --unfinishedAccesses;
-        return false;
+        done->set_value();
+    };
+    try {
+        std::thread(run).detach();
+    } catch (const std::system_error&) {
+        // No thread to be had (a process or memory limit): the work runs here, unbounded, which
+        // is better than giving up a file the folder would have answered for.
+        run();
+        return true;
     }
-    return finished.wait_for(limit) == std::future_status::ready;
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point giveUp = Clock::now() + wholeLimit;
+    std::uint64_t seen = 0;
+    for (;;) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(giveUp - Clock::now());
+        if (finished.wait_for(std::min(stillLimit, std::max(left, std::chrono::milliseconds(0)))) ==
+            std::future_status::ready) {
+            return true;
+        }
+        const std::uint64_t steps = progress->load();
+        if (steps == seen || Clock::now() >= giveUp) return false;
+        seen = steps;
+    }
 }

@@ -21,10 +21,18 @@ public:
         contents_[path] = std::move(contents);
     }
 
+    // Until answering() is called again, reading any file gets no answer, as from a folder that
+    // has stalled.
+    void stall() { stalled_ = true; }
+    void answer() { stalled_ = false; }
+
     std::string programFolder() const override { return folder_; }
     bool fileExists(const std::string& path) const override { return files_.count(path) > 0; }
     char separator() const override { return '/'; }
     FileContents readFile(const std::string& path, std::size_t largest) const override {
+        if (stalled_) {
+            return {FileContents::Outcome::NoAnswer, {}, "no answer from the file system in time"};
+        }
         if (!fileExists(path)) return {};
         const auto it = contents_.find(path);
         const std::string bytes = it == contents_.end() ? std::string() : it->second;
@@ -34,6 +42,7 @@ public:
 
 private:
     std::string folder_;
+    bool stalled_ = false;
     std::set<std::string> files_;
     std::map<std::string, std::string> contents_;
 };

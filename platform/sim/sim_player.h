@@ -26,6 +26,8 @@ public:
     bool failedToPlay() const override { return failed_; }
     void setVolume(int volume) override { volume_ = volume; }
     int volume() const override { return volume_; }
+    void setMute(bool mute) override { mute_ = mute; }
+    bool mute() const override { return mute_; }
 
     // Moves the playing or paused item to this position, as dragging a seek bar would.
     void seek(double seconds);
@@ -45,6 +47,7 @@ private:
     std::string url_;
     std::vector<std::string> handedOver_;
     int volume_ = 50;
+    bool mute_ = false;
     State state_ = State::Stopped;
     bool failed_ = false;
     double duration_ = 0;
