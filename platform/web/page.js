@@ -74,8 +74,10 @@ Module['pageAudioRuns'] = function () {
   return !!(sdl && sdl.audioContext && sdl.audioContext.state === 'running');
 };
 
-// What plays and where, for the page and its tests to read (showState.sound).
-Module['publishSound'] = function (url, position, audioRuns, failed) {
+// What plays, where and how loud, for the page and its tests to read (showState.sound).
+Module['publishSound'] = function (url, position, audioRuns, failed, volume, mute) {
   Module['showState'] = Module['showState'] || {};
-  Module['showState'].sound = { url: url, position: position, audioRuns: !!audioRuns, failed: !!failed };
+  Module['showState'].sound = {
+    url: url, position: position, audioRuns: !!audioRuns, failed: !!failed, volume: volume, mute: !!mute,
+  };
 };

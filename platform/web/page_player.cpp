@@ -10,8 +10,8 @@ namespace {
 // break it.)
 // clang-format off
 EM_JS(int, pageAudioRuns, (), { return Module['pageAudioRuns']() ? 1 : 0; });
-EM_JS(void, publishSound, (const char* url, double position, int audioRuns, int failed), {
-    Module['publishSound'](UTF8ToString(url), position, audioRuns, failed);
+EM_JS(void, publishSound, (const char* url, double position, int audioRuns, int failed, int volume, int mute), {
+    Module['publishSound'](UTF8ToString(url), position, audioRuns, failed, volume, mute);
 });
 // clang-format on
 
@@ -59,6 +59,17 @@ double PagePlayer::currentPosition() {
     return reported;
 }
 
+void PagePlayer::setVolume(int volume) {
+    player_.setVolume(volume);
+    publish(currentPosition());
+}
+
+void PagePlayer::setMute(bool mute) {
+    player_.setMute(mute);
+    publish(currentPosition());
+}
+
 void PagePlayer::publish(double position) const {
-    publishSound(player_.URL().c_str(), position, pageAudioRuns(), player_.failedToPlay());
+    publishSound(player_.URL().c_str(), position, pageAudioRuns(), player_.failedToPlay(),
+                 player_.volume(), player_.mute());
 }

@@ -11,7 +11,8 @@ class Clock;
 // - Sound plays only once the page's audio has been allowed to run (after a click, key or touch).
 //   Until then the real player holds at position 0, which the show would read as "the sound has
 //   ended"; instead the position runs on the clock, as the desktop's silent output does.
-// - The page can read what plays and where (Module.showState.sound), to show and test it.
+// - The page can read what plays, where and how loud (Module.showState.sound), to show and test
+//   it.
 class PagePlayer : public MediaPlayer {
 public:
     PagePlayer(MediaPlayer& player, const Clock& clock) : player_(player), clock_(clock) {}
@@ -23,10 +24,13 @@ public:
     void stop() override;
     double currentPosition() override;
     bool failedToPlay() const override { return player_.failedToPlay(); }
-    void setVolume(int volume) override { player_.setVolume(volume); }
+    void setVolume(int volume) override;
     int volume() const override { return player_.volume(); }
+    void setMute(bool mute) override;
+    bool mute() const override { return player_.mute(); }
 
 private:
+    // Tells the page what plays, where, and how loud.
     void publish(double position) const;
 
     MediaPlayer& player_;

@@ -1,8 +1,8 @@
 // The web build in Chromium, as a viewer meets it: nothing sounds and nothing ends before the
 // first click; the click on the play overlay starts the splash with sound; the start screen's
 // music plays; a real click on "Click to Start" opens slide 0, whose first cue changes its picture;
-// Right moves to slide 1, a click zooms its picture and another returns it; captions show; Esc
-// leaves the closing page. Started without a click (by a script), the show goes on while the
+// Right moves to slide 1, a click zooms its picture and another returns it; C shows captions, M
+// mutes and unmutes, Up and Down step the volume; Esc leaves the closing page. Started without a click (by a script), the show goes on while the
 // browser holds its sound back, until the first click lets it play. The console holds no error.
 //
 // Usage: node web_test.js SITE_FOLDER PICTURES_FOLDER WORK_FOLDER
@@ -19,7 +19,7 @@ async function main() {
   const server = await serve(site, 0);
   const address = `http://127.0.0.1:${server.address().port}/`;
   try {
-    await inBrowser((page, cdp) => run(page, cdp, `${address}?captions`));
+    await inBrowser((page, cdp) => run(page, cdp, address));
     await inBrowser((page, cdp) => runWithoutGesture(page, cdp, address));
   } finally {
     server.close();
@@ -154,14 +154,28 @@ async function run(page, cdp, url) {
   await clickAt(page, cdp, 683, 400);
   await expectPicture(cdp, 'banner_main_functions.jpg', 275, 33);
 
-  // Captions (the page's "?captions"): a caption band of light text on dark at the bottom.
-  await b.waitFor('no caption band', 30, async () => {
+  // C: captions on, a band of white text on dark across the bottom.
+  await page.keyboard.press('KeyC');
+  await b.waitFor('C shows no caption band', 30, async () => {
     const shot = path.join(work, 'screen.png');
     await b.screenshot(cdp, shot);
     b.crop(shot, 0, 640, 1366, 128, path.join(work, 'band.png'));
     return b.countPixels(path.join(work, 'band.png'), 'r>0.9&&g>0.9&&b>0.9') >= 200;
   });
   await shoot(cdp, 'captions');
+
+  // M mutes and unmutes; Up and Down step the volume.
+  const sound = async () => (await state(cdp)).sound;
+  const before = await sound();
+  await page.keyboard.press('KeyM');
+  await b.waitFor('M does not mute', 10, async () => (await sound()).mute);
+  await shoot(cdp, 'muted');
+  await page.keyboard.press('KeyM');
+  await b.waitFor('M again does not unmute', 10, async () => !(await sound()).mute);
+  await page.keyboard.press('ArrowUp');
+  await b.waitFor('Up does not raise the volume', 10, async () => (await sound()).volume > before.volume);
+  await page.keyboard.press('ArrowDown');
+  await b.waitFor('Down does not lower the volume', 10, async () => (await sound()).volume === before.volume);
 
   // Esc ends the show: the closing page, not a blank canvas.
   await page.keyboard.press('Escape');
