@@ -1,15 +1,31 @@
 #pragma once
 #include <optional>
 #include <ostream>
+#include <string>
 
 // What the command line asks of the show.
 struct ShowOptions {
     // Captions of the narration at the bottom of the window.
     bool captions = false;
+    // One picture pixel per screen pixel: the stage is not scaled up to fill a large screen, nor
+    // by the desktop's scale.
+    bool actualSize = false;
+    // Kiosk mode: the show loops and cannot be ended by a passer-by; after this many seconds
+    // without input in the middle of the show it returns to the start screen.
+    std::optional<int> kioskIdleSeconds;
+    // Export the show to this video file instead of playing it, at this size, without progress
+    // when quiet.
+    std::string exportPath;
+    int exportWidth = 1366;
+    int exportHeight = 768;
+    bool quiet = false;
 };
 
+// The idle time of --kiosk without SECONDS.
+constexpr int kDefaultKioskIdleSeconds = 300;
+
 // Reads the arguments into `options`. Returns the exit status when the program is to stop at
-// once: 0 after --help has printed the usage to `out`, 2 after an unknown argument, for which
-// one line of usage goes to `errors`.
+// once: 0 after --help has printed the usage to `out`, 2 after an unknown or malformed argument,
+// for which one line goes to `errors`.
 std::optional<int> readCommandLine(int argc, const char* const* argv, ShowOptions& options,
                                    std::ostream& out, std::ostream& errors);

@@ -29,24 +29,24 @@ void frmMain::load() {
     if (window.height() > 10000) TallScreen = true;
 }
 
-// The click handlers of the window's elements, by name for the error line; the slide pictures
-// zoom (bindZoomClicks).
+// The click handlers of the window's elements, each named after its element for the error line
+// ("Image1_Click"); the slide pictures zoom (bindZoomClicks).
 void frmMain::bindClicks() {
     const struct {
         const StageElement& element;
-        const char* handlerName;
         void (frmMain::*handler)();
     } handlers[] = {
-        {LabelExit, "LabelExit_Click", &frmMain::LabelExit_Click},
-        {Image1, "Image1_Click", &frmMain::Image1_Click},
-        {Label1, "Label1_Click", &frmMain::Label1_Click},
-        {ImageNext, "ImageNext_Click", &frmMain::ImageNext_Click},
-        {ImageBack, "ImageBack_Click", &frmMain::ImageBack_Click},
-        {ImageReplay, "ImageReplay_Click", &frmMain::ImageReplay_Click},
-        {ImageAutoPlay, "ImageAutoPlay_Click", &frmMain::ImageAutoPlay_Click},
+        {LabelExit, &frmMain::LabelExit_Click},
+        {Image1, &frmMain::Image1_Click},
+        {Label1, &frmMain::Label1_Click},
+        {ImageNext, &frmMain::ImageNext_Click},
+        {ImageBack, &frmMain::ImageBack_Click},
+        {ImageReplay, &frmMain::ImageReplay_Click},
+        {ImageAutoPlay, &frmMain::ImageAutoPlay_Click},
     };
     for (const auto& row : handlers) {
-        bind(row.element, row.handlerName, [this, handler = row.handler] { (this->*handler)(); });
+        bind(row.element, row.element.name() + "_Click",
+             [this, handler = row.handler] { (this->*handler)(); });
     }
     bindZoomClicks();
 }
@@ -74,6 +74,7 @@ void frmMain::bindTimers() {
 }
 
 void frmMain::mouseDown(double x, double y, bool doubleClick) {
+    noteInput();
     pressed_ = doubleClick ? nullptr : elementAt(x, y);
 }
 
@@ -87,6 +88,7 @@ void frmMain::mouseUp(double x, double y) {
 }
 
 void frmMain::keyUp(int16_t keyCode, int16_t shift) {
+    noteInput();
     dispatcher_.run("Form_KeyUp", [=] { Form_KeyUp(keyCode, shift); });
 }
 

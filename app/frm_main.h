@@ -28,6 +28,9 @@ public:
     void load();
     // Shows captions of the narration from now on.
     void showCaptions() { captionTrack.switchOn(); }
+    // Kiosk mode, before load(): the show loops and a passer-by cannot end it (engine/kiosk.cpp).
+    void switchToKiosk(int idleSeconds);
+    bool kiosk() const { return kiosk_; }
 
     // EventSink: every event runs its handler through the dispatcher. A click is a press and a
     // release on the same element; the press that completes a double click makes none.
@@ -36,7 +39,10 @@ public:
     void keyUp(int16_t keyCode, int16_t shift) override;
     void runDueTimers() override;
     std::optional<int64_t> nextTimerDue() const override;
-    void close() override { dispatcher_.end(); }
+    // In kiosk mode closing the window does nothing.
+    void close() override {
+        if (!kiosk_) dispatcher_.end();
+    }
     bool ended() const override { return dispatcher_.ended(); }
 
     // PicturesDue: the buttons' pictures, the title card's next pictures on the splash and start
@@ -124,6 +130,13 @@ public:
     // The "Paused" note follows Paused whenever no passing note is up.
     void notePauseState();
 
+    // Kiosk mode (engine/kiosk.cpp): the operator's chord that ends the show, the return to the
+    // start screen, and the start of the show without a click.
+    bool operatorChord(int16_t keyCode, int16_t shift) const;
+    void returnToStartScreen();
+    void KioskStart_Timer();
+    void KioskIdle_Timer();
+
     // Ends the program at once: nothing after it runs.
     [[noreturn]] void End();
 
@@ -157,6 +170,9 @@ private:
     int16_t timePlaySeconds() const;
     void setTimePlaySeconds(int seconds);
 
+    // Restarts the kiosk's idle countdown: a click or a key.
+    void noteInput();
+
     Platform platform_;
     Dispatcher dispatcher_;
     // Takes a passing note down.
@@ -167,4 +183,9 @@ private:
     // The last cue tick found the slide's cues in their loop phase, where the position held in
     // LabelTimePlay is taken modulo the loop's length (for picturesDueSoon).
     bool cuesLooping_ = false;
+    // Kiosk mode: the start screen starts the show by itself after kioskStart_, and the show
+    // returns to the start screen after kioskIdle_ without input.
+    bool kiosk_ = false;
+    IntervalTimer kioskStart_{"KioskStart", 8000, false, platform_.clock};
+    IntervalTimer kioskIdle_{"KioskIdle", 300000, false, platform_.clock};
 };

@@ -53,11 +53,12 @@ constexpr double kFullScreenWidth = 12000;
 
 }  // namespace
 
-// Acts on a released key: X and Esc end the program, the other keys of the table drive the show
+// Acts on a released key: X and Esc end the program (in kiosk mode only the operator's chord
+// does), the other keys of the table drive the show
 // while it is full screen.
 void frmMain::Form_KeyUp(int16_t keyCode, int16_t shift) {
     Label4.setCaption(std::to_string(keyCode) + " | " + std::to_string(shift));
-    if (keyCode == kVkX || keyCode == kVkEscape) End();
+    if (kiosk_ ? operatorChord(keyCode, shift) : keyCode == kVkX || keyCode == kVkEscape) End();
     if (window.width() < kFullScreenWidth) return;
     for (const KeyCommand& command : kKeyTable) {
         if (command.keyCode == keyCode && command.acts(*this)) command.run(*this);

@@ -5,6 +5,7 @@
 #include <malloc.h>
 #endif
 
+#include <cstdlib>
 #include <exception>
 #include <iostream>
 #include <string>
@@ -16,36 +17,54 @@
 #include "platform/sdl/sdl_event_loop.h"
 #include "platform/sdl/sdl_file_system.h"
 #include "platform/sdl/sdl_window.h"
+#include "platform/sdl/stop_signals.h"
 #include "platform/sdl/window_target.h"
 #include "render/stage_renderer.h"
 #include "render/ttf_text_measurer.h"
 #include "stage/stage_table.h"
+#ifdef SHOW_HAVE_EXPORT
+#include "export/video_export.h"
+#endif
 
 namespace {
 
 // The window's client area as designed, in logical pixels.
 constexpr PixelSize kClientSize{785, 657};
+// The colour start-up gives the window, shown wherever nothing has been drawn yet (the window just
+// mapped or enlarged) instead of black.
+constexpr uint32_t kWindowColor = 0xFFFFFF;
 
-int runShow(const ShowOptions& options, TtfFonts& fonts) {
+// Ending is immediate: the process goes at once, taking its window and sound with it. An orderly
+// tear-down would wait for the audio device to drain (SDL waits two buffers' time on closing it,
+// whatever the driver) and for a picture being decoded ahead.
+[[noreturn]] void endAtOnce() {
+    std::cout.flush();
+    std::cerr.flush();
+    std::exit(0);
+}
+
+[[noreturn]] void runShow(const char* invokedAs, const ShowOptions& options, TtfFonts& fonts,
+                          const StopSignals& stop) {
     SdlClock clock;
-    SdlWindow window(kClientSize);
+    SdlWindow window(kClientSize, kWindowColor, options.actualSize, std::cerr);
     MixerPlayer player(std::cerr);
-    SdlFileSystem files;
+    SdlFileSystem files(invokedAs, std::cerr);
     Platform platform{window, player, files, clock, fonts, std::cerr};
     frmMain form(platform);
     if (options.captions) form.showCaptions();
+    if (options.kioskIdleSeconds) form.switchToKiosk(*options.kioskIdleSeconds);
     form.load();
     // The renderer draws into the window's surface, which SDL makes afresh whenever the window's
     // size changes: made after start-up has sized the splash, it is made once.
     WindowTarget target(window);
     StageRenderer renderer(target, form, form, fonts, std::cerr, SdlEventLoop::waker());
-    SdlEventLoop loop(form, form, window, renderer, clock);
+    SdlEventLoop loop(form, form, window, renderer, clock, stop);
     loop.drawNow();
     // Pictures due soon are decoded ahead once the first frame is on screen.
     renderer.decodeAheadInBackground();
     player.open();
     loop.run();
-    return 0;
+    endAtOnce();
 }
 
 // Starts SDL on a display someone can see. Without one, SDL may fall back to a display that is
@@ -65,6 +84,22 @@ bool openDisplay(std::string& error) {
     return true;
 }
 
+#ifdef SHOW_HAVE_EXPORT
+// Writes the show as a video in virtual time; needs no display.
+int runExport(const char* invokedAs, const ShowOptions& options) {
+    try {
+        TtfFonts fonts;
+        SdlFileSystem files(invokedAs, std::cerr);
+        const ExportOptions exportOptions{
+            options.exportPath, {options.exportWidth, options.exportHeight}, options.quiet};
+        return exportShow(exportOptions, files, fonts, std::cerr);
+    } catch (const std::exception& e) {
+        std::cerr << "presentation: " << e.what() << std::endl;
+        return 1;
+    }
+}
+#endif
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -78,12 +113,16 @@ int main(int argc, char** argv) {
 #endif
     ShowOptions options;
     if (const auto exit = readCommandLine(argc, argv, options, std::cout, std::cerr)) return *exit;
+#ifdef SHOW_HAVE_EXPORT
+    if (!options.exportPath.empty()) return runExport(argv[0], options);
+#endif
     // A click that brings the window to the front also counts as a click on the stage.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     // A double click as on Windows: the second press within 4 x 4 pixels of the first.
     SDL_SetHint(SDL_HINT_MOUSE_DOUBLE_CLICK_RADIUS, "2");
-    int status = 1;
     try {
+        // Before SDL starts, which would otherwise take the signals for itself.
+        const StopSignals stop(SdlEventLoop::waker());
         // The stage's fonts open while SDL connects to the display, which does not need them.
         TtfFonts fonts;
         fonts.openInBackground({kDefaultFont, kCreditFont, kExitFont, kPromptFont});
@@ -92,10 +131,10 @@ int main(int argc, char** argv) {
             std::cerr << "presentation: cannot open a display: " << error << std::endl;
             return 1;
         }
-        status = runShow(options, fonts);
+        runShow(argv[0], options, fonts, stop);
     } catch (const std::exception& e) {
         std::cerr << "presentation: " << e.what() << std::endl;
     }
     SDL_Quit();
-    return status;
+    return 1;
 }

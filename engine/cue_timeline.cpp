@@ -26,7 +26,9 @@ void frmMain::Timer1_Timer() {
     if (SlideIndex == kStartScreen) {
         if (!startMusicOver()) return;
     } else if (slide && slide->closing) {
+        // The closing slide never moves on: the program ends, or a kiosk starts over.
         endAfterClosingNarration();
+        return;
     } else {
         showButtons(!slide || slide->backButton);
         if (slide && slide->cues) looping = applyCues(*slide->cues);
@@ -62,6 +64,11 @@ bool frmMain::startMusicOver() {
     // ending the program before anybody could start the show.
     if (!WindowsMediaPlayer1.failedToPlay() && CheckFile(SoundFolder + "Music.mp3") != "NO") {
         Timer1.setEnabled(false);
+        // A kiosk never ends by itself: the show starts instead.
+        if (kiosk_) {
+            Label1_Click();
+            return false;
+        }
         End();
     }
     return true;
@@ -71,6 +78,11 @@ bool frmMain::startMusicOver() {
 void frmMain::endAfterClosingNarration() {
     if (timePlaySeconds() != 0) return;
     WindowsMediaPlayer1.stop();
+    // A kiosk loops: back to the start screen.
+    if (kiosk_) {
+        returnToStartScreen();
+        return;
+    }
     End();
 }
 

@@ -47,7 +47,8 @@ void frmMain::showFirstSlideButtons() {
     ImageBack.setVisible(false);
     ImageNext.setVisible(true);
     ImageAutoPlay.setVisible(true);
-    LabelExit.setVisible(true);
+    // A kiosk offers a passer-by no way out.
+    LabelExit.setVisible(!kiosk_);
 }
 
 // From the second slide on there is a slide to go back to.
@@ -67,8 +68,10 @@ void frmMain::moveStartLabelToCorner() {
     placeButtonRow();
 }
 
-// The closing slide is shown in the window the splash had, hidden while it changes.
+// The closing slide is shown in the window the splash had, hidden while it changes. A kiosk stays
+// full screen: a window would bare the desktop to passers-by.
 void frmMain::returnToWindow() {
+    if (kiosk_) return;
     window.hide();
     LeaveFullScreen();
 }

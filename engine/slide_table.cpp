@@ -40,6 +40,23 @@ const SlideRow kSlides[kSlideCount] = {
     {&Stage::ImageEnd,   "Thankyou.mp3", false,     kStill, nullptr,
      &frmMain::returnToWindow, &frmMain::showClosingCard, true, true},
 };
+
+const char* const kSlideTitles[kSlideCount] = {
+    "Your office and its exchange",  "What Voxtally does",
+    "What Voxtally offers",          "The reports",
+    "Summary report",                "Summary report as a chart",
+    "Summary report in the browser", "Detailed call report",
+    "Detailed calls in the browser", "Called-number analysis",
+    "Called numbers as a chart",     "Called numbers in the browser",
+    "Daily usage statistics",        "Daily usage as a chart",
+    "Daily usage in the browser",    "Voxtally Web Edition",
+    "Signing in",                    "The report menu",
+    "Choosing a report",             "The finished report",
+    "Printing and exporting",        "Scheduled reports",
+    "Setting up a schedule",         "The report by e-mail",
+    "Thank you",
+};
+
 // clang-format on
 
 std::vector<PictureBox*> screenPictures(Stage& stage) {

@@ -28,6 +28,8 @@ struct SlideRow {
 
 constexpr int kSlideCount = 25;
 extern const SlideRow kSlides[kSlideCount];
+// A short title of each slide, for a video's chapters.
+extern const char* const kSlideTitles[kSlideCount];
 
 // SlideIndex while the start screen is up, before the first slide.
 constexpr int16_t kStartScreen = 0;

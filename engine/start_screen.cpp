@@ -14,4 +14,5 @@ void frmMain::Timer2_Timer() {
     Label1.setVisible(true);
     Label5.setVisible(false);
     window.show();
+    if (kiosk_) kioskStart_.setEnabled(true);
 }

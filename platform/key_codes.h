@@ -14,6 +14,7 @@ constexpr int16_t kVkRight = 39;
 constexpr int16_t kVkDown = 40;
 constexpr int16_t kVkC = 67;
 constexpr int16_t kVkM = 77;
+constexpr int16_t kVkQ = 81;
 constexpr int16_t kVkR = 82;
 constexpr int16_t kVkX = 88;
 

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "stage/screen_note.h"
@@ -16,7 +17,7 @@ constexpr SDL_Color kEdge{0x76, 0x76, 0x76, 255};
 constexpr SDL_Color kText{0, 0, 0, 255};
 constexpr int kPadding = 3;
 const FontSpec kNoteFont{"MS Sans Serif", 8.25, false, false};
-// Level with the top of the buttons, in logical pixels.
+// Level with the top of the buttons, and as far from a bottom corner, in logical pixels.
 constexpr int kTop = 8;
 
 }  // namespace
@@ -25,7 +26,8 @@ NotePainter::~NotePainter() {
     if (texture_) SDL_DestroyTexture(texture_);
 }
 
-SDL_Rect NotePainter::place(SDL_Renderer* renderer, const ScreenNote& note, double scale) {
+SDL_Rect NotePainter::place(SDL_Renderer* renderer, const ScreenNote& note, double scale,
+                            const std::vector<SDL_Rect>& occupied) {
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer, &width, &height);
     if (note.text() != text_ || scale != scale_ || width != width_ ||
@@ -46,12 +48,29 @@ SDL_Rect NotePainter::place(SDL_Renderer* renderer, const ScreenNote& note, doub
         SDL_FreeSurface(surface);
         if (!texture_) return box_;
         const int padding = static_cast<int>(std::lround(kPadding * scale));
-        box_ = {0, static_cast<int>(std::lround(kTop * scale)), textArea_.w + 2 * padding,
-                textArea_.h + 2 * padding};
-        box_.x = (width - box_.w) / 2;
-        textArea_.x = box_.x + padding;
-        textArea_.y = box_.y + padding;
+        box_ = {0, 0, textArea_.w + 2 * padding, textArea_.h + 2 * padding};
+        padding_ = padding;
     }
+    if (!texture_) return box_;
+    // At the top in the middle; where that would cover an element (a picture that reaches the
+    // top of the window), in a bottom corner that is free, as long as one is.
+    const int margin = static_cast<int>(std::lround(kTop * scale));
+    const SDL_Point places[] = {{(width - box_.w) / 2, margin},
+                                {width - box_.w - margin, height - box_.h - margin},
+                                {margin, height - box_.h - margin}};
+    for (const SDL_Point& place : places) {
+        const SDL_Rect at{place.x, place.y, box_.w, box_.h};
+        const bool free = std::none_of(occupied.begin(), occupied.end(), [&](const SDL_Rect& r) {
+            return SDL_HasIntersection(&at, &r);
+        });
+        if (free || &place == &places[0]) {
+            box_.x = place.x;
+            box_.y = place.y;
+        }
+        if (free) break;
+    }
+    textArea_.x = box_.x + padding_;
+    textArea_.y = box_.y + padding_;
     return box_;
 }
 

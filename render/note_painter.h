@@ -2,6 +2,7 @@
 #include <SDL_rect.h>
 
 #include <string>
+#include <vector>
 
 class ScreenNote;
 class TtfFonts;
@@ -9,8 +10,8 @@ struct SDL_Renderer;
 struct SDL_Texture;
 
 // Draws the note to the viewer ("Muted", "Paused") as a tooltip is drawn, a small pale box with a
-// grey edge, at the top of the window in the middle, where the stage keeps a strip above its
-// pictures.
+// grey edge, at the top of the window in the middle, where the stage mostly keeps a strip above
+// its pictures, or else in a free bottom corner.
 class NotePainter {
 public:
     explicit NotePainter(const TtfFonts& fonts) : fonts_(fonts) {}
@@ -18,9 +19,11 @@ public:
     NotePainter(const NotePainter&) = delete;
     NotePainter& operator=(const NotePainter&) = delete;
 
-    // Renders the note if it changed; returns where its box draws (drawable pixels), empty when
-    // there is no note. `scale` is drawable pixels per logical pixel.
-    SDL_Rect place(SDL_Renderer* renderer, const ScreenNote& note, double scale);
+    // Renders the note if it changed and places it clear of what else is drawn (`occupied`,
+    // drawable pixels) where it can; returns where its box draws, empty when there is no note.
+    // `scale` is drawable pixels per logical pixel.
+    SDL_Rect place(SDL_Renderer* renderer, const ScreenNote& note, double scale,
+                   const std::vector<SDL_Rect>& occupied);
     // Draws the note as last placed.
     void draw(SDL_Renderer* renderer);
 
@@ -32,4 +35,5 @@ private:
     SDL_Texture* texture_ = nullptr;
     SDL_Rect box_{0, 0, 0, 0};
     SDL_Rect textArea_{0, 0, 0, 0};
+    int padding_ = 0;
 };

@@ -86,8 +86,6 @@ void StageRenderer::draw(const TooltipTracker& tooltip, bool wholeFrame) {
     int drawableWidth = 0, drawableHeight = 0;
     SDL_GetRendererOutputSize(renderer_, &drawableWidth, &drawableHeight);
     scale_ = target_.scale();
-    // At a whole scale every picture pixel becomes a square of screen pixels, which is as sharp
-    // as a 96-dpi picture gets; other scales are smoothed.
     wholeScale_ = scale_ == std::floor(scale_);
 
     if (wholeFrame) damage_.markAll();
@@ -165,9 +163,11 @@ std::vector<DamageTracker::Look> StageRenderer::looks(const TooltipTracker& tool
     band.area = captions_->place(renderer_, stage_.captionBand, scale_, occupied);
     band.text = stage_.captionBand.text();
     if (!SDL_RectEmpty(&band.area)) looks.push_back(std::move(band));
+    std::vector<SDL_Rect> taken;
+    for (const DamageTracker::Look& look : looks) taken.push_back(look.area);
     DamageTracker::Look note;
     note.id = &stage_.screenNote;
-    note.area = note_->place(renderer_, stage_.screenNote, scale_);
+    note.area = note_->place(renderer_, stage_.screenNote, scale_, taken);
     note.text = stage_.screenNote.text();
     if (!SDL_RectEmpty(&note.area)) looks.push_back(std::move(note));
     DamageTracker::Look tip;
@@ -185,7 +185,11 @@ void StageRenderer::drawPicture(const PictureBox& box) {
     if (!pictureRects(box, source, target)) return;
     SDL_Texture* texture = pictures_->texture(renderer_, *box.picture());
     if (!texture) return;
-    SDL_SetTextureScaleMode(texture, wholeScale_ ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    // A picture at its own size on a screen of whole scale becomes squares of screen pixels, as
+    // sharp as a 96-dpi picture gets; stretched (zoomed) or at a fractional scale it is smoothed,
+    // so that letters and digits are not doubled unevenly.
+    const bool pixelSquares = wholeScale_ && !box.stretch();
+    SDL_SetTextureScaleMode(texture, pixelSquares ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     SDL_RenderCopy(renderer_, texture, box.stretch() ? nullptr : &source, &target);
 }
 

@@ -87,6 +87,6 @@ private:
     DamageTracker damage_;
     // Drawable pixels per logical pixel.
     double scale_ = 1;
-    // At a whole scale pictures are stretched pixel by pixel, otherwise smoothed.
+    // At a whole scale unstretched pictures are enlarged pixel by pixel, otherwise smoothed.
     bool wholeScale_ = true;
 };

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 #include <string>
 
@@ -93,7 +94,7 @@ TEST_F(CaptionFileTable, EachUnusableFileGivesOneLineAndNoCaptions) {
         SCOPED_TRACE(row.what);
         SimClock clock;
         SimPlayer player(clock);
-        SdlFileSystem files;
+        SdlFileSystem files(nullptr, std::cerr);
         std::ostringstream errors;
         StageChanges changes;
         CaptionBand band(changes);

@@ -23,10 +23,22 @@ std::string outcome(std::vector<const char*> arguments) {
         const std::string text = s.str();
         return std::to_string(std::count(text.begin(), text.end(), '\n'));
     };
+    std::string kiosk, video;
+    if (options.kioskIdleSeconds) kiosk = ", kiosk " + std::to_string(*options.kioskIdleSeconds);
+    if (!options.exportPath.empty()) {
+        video = ", export " + options.exportPath + " " + std::to_string(options.exportWidth) + "x" +
+                std::to_string(options.exportHeight) + (options.quiet ? " quiet" : "");
+    }
     return (exit ? "exit " + std::to_string(*exit) : std::string("runs")) +
-           (options.captions ? ", captions" : "") + ", out " + lines(out) + ", errors " +
-           lines(errors);
+           (options.captions ? ", captions" : "") + (options.actualSize ? ", actual size" : "") +
+           kiosk + video + ", out " + lines(out) + ", errors " + lines(errors);
 }
+
+#ifdef SHOW_HAVE_EXPORT
+constexpr bool kCanExport = true;
+#else
+constexpr bool kCanExport = false;
+#endif
 
 TEST(CommandLine, CaptionsOnlyWhenAskedAndAnythingElseIsRefused) {
     const struct {
@@ -36,8 +48,11 @@ TEST(CommandLine, CaptionsOnlyWhenAskedAndAnythingElseIsRefused) {
         {{}, "runs, out 0, errors 0"},
         {{"--captions"}, "runs, captions, out 0, errors 0"},
         {{"--captions", "--captions"}, "runs, captions, out 0, errors 0"},
-        {{"--help"}, "exit 0, out 9, errors 0"},
-        {{"--captions", "--help"}, "exit 0, captions, out 9, errors 0"},
+        {{"--actual-size"}, "runs, actual size, out 0, errors 0"},
+        {{"--actual-size", "--captions"}, "runs, captions, actual size, out 0, errors 0"},
+        {{"--help"}, kCanExport ? "exit 0, out 29, errors 0" : "exit 0, out 31, errors 0"},
+        {{"--captions", "--help"},
+         kCanExport ? "exit 0, captions, out 29, errors 0" : "exit 0, captions, out 31, errors 0"},
         {{"--caption"}, "exit 2, out 0, errors 1"},
         {{"-c"}, "exit 2, out 0, errors 1"},
         {{""}, "exit 2, out 0, errors 1"},
@@ -54,17 +69,72 @@ TEST(CommandLine, CaptionsOnlyWhenAskedAndAnythingElseIsRefused) {
         [](const auto& row) { return outcome(row.arguments); });
 }
 
+TEST(CommandLine, KioskTakesOptionalSecondsAndExportTakesAFileWithSizeAndQuiet) {
+    const struct {
+        std::vector<const char*> arguments;
+        std::string expected;
+    } rows[] = {
+        {{"--kiosk"}, "runs, kiosk 300, out 0, errors 0"},
+        {{"--kiosk=45"}, "runs, kiosk 45, out 0, errors 0"},
+        {{"--captions", "--kiosk=1"}, "runs, captions, kiosk 1, out 0, errors 0"},
+        {{"--kiosk=0"}, "exit 2, out 0, errors 1"},
+        {{"--kiosk=86401"}, "exit 2, out 0, errors 1"},
+        {{"--kiosk=5s"}, "exit 2, out 0, errors 1"},
+        {{"--kiosk="}, "exit 2, out 0, errors 1"},
+        {{"--kiosk", "60"}, "exit 2, kiosk 300, out 0, errors 1"},
+        {{"--export", "show.mp4"},
+         kCanExport ? "runs, export show.mp4 1366x768, out 0, errors 0"
+                    : "exit 2, out 0, errors 1"},
+        {{"--export=a b.mp4", "--size", "640x360", "--quiet"},
+         kCanExport ? "runs, export a b.mp4 640x360 quiet, out 0, errors 0"
+                    : "exit 2, out 0, errors 1"},
+        {{"--size=1920x1080", "--export", "x.mp4"},
+         kCanExport ? "runs, export x.mp4 1920x1080, out 0, errors 0" : "exit 2, out 0, errors 1"},
+        {{"--export"}, "exit 2, out 0, errors 1"},
+        {{"--export="}, "exit 2, out 0, errors 1"},
+        {{"--size", "640x360"}, "exit 2, out 0, errors 1"},
+        {{"--quiet"}, "exit 2, out 0, errors 1"},
+        {{"--export", "x.mp4", "--size", "641x360"},
+         "exit 2, export x.mp4 1366x768, out 0, errors 1"},
+        {{"--export", "x.mp4", "--size", "640*360"},
+         "exit 2, export x.mp4 1366x768, out 0, errors 1"},
+        {{"--export", "x.mp4", "--size", "32x32"},
+         "exit 2, export x.mp4 1366x768, out 0, errors 1"},
+        {{"--export", "x.mp4", "--size"}, "exit 2, export x.mp4 1366x768, out 0, errors 1"},
+        {{"--export", "x.mp4", "--kiosk"},
+         "exit 2, kiosk 300, export x.mp4 1366x768, out 0, errors 1"},
+    };
+    checkTable(
+        rows,
+        [](const auto& row) {
+            std::string all;
+            for (const char* a : row.arguments) all += std::string(" \"") + a + "\"";
+            return all;
+        },
+        [&](const auto& row) {
+            const std::string got = outcome(row.arguments);
+            // Without FFmpeg every --export is refused; what was read before stays.
+            if (!kCanExport && got.rfind("exit 2", 0) == 0)
+                return std::string("exit 2, out 0, errors 1");
+            return got;
+        });
+}
+
 TEST(CommandLine, HelpListsTheSwitchAndTheUsageLineNamesTheArgument) {
     const char* help[] = {"presentation", "--help"};
     const char* wrong[] = {"presentation", "--subtitles"};
     ShowOptions options;
     std::ostringstream out, errors;
     readCommandLine(2, help, options, out, errors);
-    EXPECT_NE(std::string::npos, out.str().find("--captions")) << out.str();
+    for (const char* option :
+         {"--captions", "--actual-size", "--kiosk[=SECONDS]", "Ctrl+Alt+Q", "--export FILE.mp4",
+          "--size WxH", "--quiet", "  C ", "  M ", "  Up, Down "}) {
+        EXPECT_NE(std::string::npos, out.str().find(option)) << option << " in " << out.str();
+    }
     readCommandLine(2, wrong, options, out, errors);
     EXPECT_EQ(
         "presentation: unknown argument \"--subtitles\"; usage: presentation [--captions] "
-        "[--help]\n",
+        "[--actual-size] [--kiosk[=SECONDS]] [--export FILE.mp4 [--size WxH] [--quiet]] [--help]\n",
         errors.str());
 }
 

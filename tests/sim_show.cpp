@@ -23,13 +23,15 @@ SoundLengths typicalSounds() {
 SimShow::SimShow(const Options& options)
     : window(options.screen, options.frame, {785, 657}),
       platform_{window, player, files, clock, fonts, errors},
-      captions_(options.captions) {
+      captions_(options.captions),
+      kioskIdleSeconds_(options.kioskIdleSeconds) {
     for (const auto& [name, seconds] : options.sounds) addSound(name, seconds);
 }
 
 frmMain& SimShow::launch() {
     form_ = std::make_unique<frmMain>(platform_);
     if (captions_) form_->showCaptions();
+    if (kioskIdleSeconds_) form_->switchToKiosk(*kioskIdleSeconds_);
     form_->load();
     return *form_;
 }

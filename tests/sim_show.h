@@ -1,6 +1,7 @@
 #pragma once
 #include <map>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -32,6 +33,8 @@ public:
         SoundLengths sounds = typicalSounds();
         // Started as with --captions.
         bool captions = false;
+        // Started as with --kiosk=SECONDS.
+        std::optional<int> kioskIdleSeconds;
     };
 
     SimShow() : SimShow(Options{}) {}
@@ -76,5 +79,6 @@ public:
 private:
     Platform platform_;
     bool captions_;
+    std::optional<int> kioskIdleSeconds_;
     std::unique_ptr<frmMain> form_;
 };

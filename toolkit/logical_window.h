@@ -15,6 +15,7 @@ public:
     bool decorated() const override { return native_.decorated(); }
     bool maximized() const override { return native_.maximized(); }
     void setNormalState() override { native_.setNormalState(); }
+    bool learnFrame() override { return native_.learnFrame(); }
     void setVisible(bool visible) override { native_.setVisible(visible); }
     bool visible() const override { return native_.visible(); }
     void setTitle(const std::string& title) override { native_.setTitle(title); }

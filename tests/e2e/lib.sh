@@ -147,9 +147,11 @@ e2e_expect() {
   e2e_fail "$message"
 }
 
-# Starts the openbox window manager on the X server and waits until it manages the desktop.
+# Starts the openbox window manager on the X server and waits until it manages the desktop; its
+# process id is then in E2E_OPENBOX_PID.
 e2e_start_openbox() {
   openbox --sm-disable >/dev/null 2>&1 &
+  E2E_OPENBOX_PID=$!
   e2e_at_exit "kill $! 2>/dev/null"
   e2e_expect 30 "openbox did not start" \
     eval 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'

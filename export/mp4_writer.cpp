@@ -1,0 +1,349 @@
+#include "mp4_writer.h"
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/channel_layout.h>
+#include <libavutil/error.h>
+#include <libavutil/opt.h>
+#include <libswscale/swscale.h>
+}
+
+#include <algorithm>
+#include <cstring>
+
+#include "sound_bank.h"
+
+namespace {
+
+constexpr AVRational kMilliseconds{1, 1000};
+// Quality of the pictures: text stays crisp.
+constexpr const char* kQuality = "20";
+constexpr int kSoundBitRate = 96000;
+
+std::string ffmpegError(int code) {
+    char text[AV_ERROR_MAX_STRING_SIZE] = {};
+    av_strerror(code, text, sizeof text);
+    return text;
+}
+
+void check(int result, const std::string& what) {
+    if (result < 0) throw ExportError(what + ": " + ffmpegError(result));
+}
+
+template <typename T>
+T* checkMade(T* made, const std::string& what) {
+    if (!made) throw ExportError(what + ": out of memory");
+    return made;
+}
+
+// The header of the captions' style, in the form FFmpeg's mov_text encoder reads: white text at
+// the bottom, centred.
+constexpr const char* kCaptionStyle =
+    "[Script Info]\r\nScriptType: v4.00+\r\nPlayResX: 384\r\nPlayResY: 288\r\n\r\n"
+    "[V4+ Styles]\r\n"
+    "Format: Name, Fontname, Fontsize, PrimaryColour, SecondaryColour, OutlineColour, BackColour, "
+    "Bold, Italic, Underline, StrikeOut, ScaleX, ScaleY, Spacing, Angle, BorderStyle, Outline, "
+    "Shadow, Alignment, MarginL, MarginR, MarginV, Encoding\r\n"
+    "Style: Default,Sans,16,&Hffffff,&Hffffff,&H0,&H0,0,0,0,0,100,100,0,0,1,1,0,2,10,10,10,0\r\n"
+    "\r\n[Events]\r\n"
+    "Format: Layer, Start, End, Style, Name, MarginL, MarginR, MarginV, Effect, Text\r\n";
+
+// A caption's text as an ASS dialogue line: line breaks become \N, and braces, which would start
+// style overrides, become round brackets.
+std::string dialogue(const std::string& text) {
+    std::string line = "0,0,Default,,0,0,0,,";
+    for (const char c : text) {
+        if (c == '\n') {
+            line += "\\N";
+        } else if (c == '{') {
+            line += '(';
+        } else if (c == '}') {
+            line += ')';
+        } else {
+            line += c;
+        }
+    }
+    return line;
+}
+
+}  // namespace
+
+Mp4Writer::Mp4Writer(const std::string& path, int width, int height,
+                     const std::vector<Chapter>& chapters)
+    : path_(path) {
+    check(avformat_alloc_output_context2(&format_, nullptr, "mp4", path.c_str()),
+          "cannot make an MP4 file");
+    packet_ = checkMade(av_packet_alloc(), "cannot make a packet");
+    soundPacket_ = checkMade(av_packet_alloc(), "cannot make a packet");
+    openVideo(width, height);
+    openAudio();
+    openCaptions();
+    addChapters(chapters);
+    check(avio_open(&format_->pb, path.c_str(), AVIO_FLAG_WRITE), "cannot write " + path);
+    AVDictionary* options = nullptr;
+    av_dict_set(&options, "movflags", "+faststart", 0);
+    const int result = avformat_write_header(format_, &options);
+    av_dict_free(&options);
+    check(result, "cannot write the header of " + path);
+}
+
+Mp4Writer::~Mp4Writer() {
+    if (soundThread_.joinable()) {
+        {
+            std::lock_guard<std::mutex> lock(soundLock_);
+            stopSound_ = true;
+        }
+        soundThread_.join();
+    }
+    for (AVPacket*& packet : soundPackets_) av_packet_free(&packet);
+    av_packet_free(&soundPacket_);
+    sws_freeContext(scaler_);
+    av_frame_free(&picture_);
+    av_frame_free(&sound_);
+    av_packet_free(&packet_);
+    avcodec_free_context(&video_);
+    avcodec_free_context(&audio_);
+    avcodec_free_context(&captions_);
+    if (format_ && format_->pb) avio_closep(&format_->pb);
+    avformat_free_context(format_);
+}
+
+void Mp4Writer::openVideo(int width, int height) {
+    const AVCodec* codec = avcodec_find_encoder_by_name("libx264");
+    if (!codec) throw ExportError("this FFmpeg has no H.264 encoder (libx264)");
+    videoStream_ = checkMade(avformat_new_stream(format_, nullptr), "cannot add the video");
+    video_ = checkMade(avcodec_alloc_context3(codec), "cannot make the video encoder");
+    video_->width = width;
+    video_->height = height;
+    video_->pix_fmt = AV_PIX_FMT_YUV420P;
+    video_->time_base = kMilliseconds;
+    // Frames come only when the picture changes; a nominal rate keeps the encoder's level within
+    // what every decoder takes (with the millisecond time base alone it would reckon with a
+    // thousand frames a second).
+    video_->framerate = {25, 1};
+    video_->colorspace = AVCOL_SPC_BT709;
+    video_->color_primaries = AVCOL_PRI_BT709;
+    video_->color_trc = AVCOL_TRC_BT709;
+    video_->color_range = AVCOL_RANGE_MPEG;
+    video_->thread_count = 2;
+    // Every picture is a key frame: frames to reorder would only delay the timestamps, by whole
+    // pictures of a variable frame rate.
+    video_->max_b_frames = 0;
+    if (format_->oformat->flags & AVFMT_GLOBALHEADER) video_->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+    AVDictionary* options = nullptr;
+    av_dict_set(&options, "preset", "veryfast", 0);
+    av_dict_set(&options, "tune", "stillimage", 0);
+    av_dict_set(&options, "crf", kQuality, 0);
+    // A frame forced to be a key frame is an IDR frame, where a decoder can start after a seek.
+    av_dict_set(&options, "forced-idr", "1", 0);
+    const int result = avcodec_open2(video_, codec, &options);
+    av_dict_free(&options);
+    check(result, "cannot open the H.264 encoder");
+    check(avcodec_parameters_from_context(videoStream_->codecpar, video_), "video parameters");
+    videoStream_->time_base = kMilliseconds;
+
+    picture_ = checkMade(av_frame_alloc(), "cannot make a video frame");
+    picture_->format = AV_PIX_FMT_YUV420P;
+    picture_->width = width;
+    picture_->height = height;
+    check(av_frame_get_buffer(picture_, 0), "cannot make a video frame");
+    scaler_ = sws_getContext(width, height, AV_PIX_FMT_BGR0, width, height, AV_PIX_FMT_YUV420P,
+                             SWS_BICUBIC | SWS_ACCURATE_RND, nullptr, nullptr, nullptr);
+    if (!scaler_) throw ExportError("cannot convert the pictures to yuv420p");
+    const int* bt709 = sws_getCoefficients(SWS_CS_ITU709);
+    sws_setColorspaceDetails(scaler_, bt709, 1, bt709, 0, 0, 1 << 16, 1 << 16);
+}
+
+void Mp4Writer::openAudio() {
+    const AVCodec* codec = avcodec_find_encoder(AV_CODEC_ID_AAC);
+    if (!codec) throw ExportError("this FFmpeg has no AAC encoder");
+    audioStream_ = checkMade(avformat_new_stream(format_, nullptr), "cannot add the sound");
+    audio_ = checkMade(avcodec_alloc_context3(codec), "cannot make the sound encoder");
+    audio_->sample_fmt = AV_SAMPLE_FMT_FLTP;
+    audio_->sample_rate = kExportSampleRate;
+    av_channel_layout_default(&audio_->ch_layout, 1);
+    audio_->bit_rate = kSoundBitRate;
+    audio_->time_base = {1, kExportSampleRate};
+    if (format_->oformat->flags & AVFMT_GLOBALHEADER) audio_->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+    check(avcodec_open2(audio_, codec, nullptr), "cannot open the AAC encoder");
+    check(avcodec_parameters_from_context(audioStream_->codecpar, audio_), "sound parameters");
+    audioStream_->time_base = audio_->time_base;
+
+    sound_ = checkMade(av_frame_alloc(), "cannot make a sound frame");
+    sound_->format = AV_SAMPLE_FMT_FLTP;
+    sound_->sample_rate = kExportSampleRate;
+    av_channel_layout_default(&sound_->ch_layout, 1);
+    sound_->nb_samples = audio_->frame_size;
+    check(av_frame_get_buffer(sound_, 0), "cannot make a sound frame");
+}
+
+void Mp4Writer::openCaptions() {
+    const AVCodec* codec = avcodec_find_encoder(AV_CODEC_ID_MOV_TEXT);
+    if (!codec) throw ExportError("this FFmpeg has no mov_text caption encoder");
+    captionStream_ = checkMade(avformat_new_stream(format_, nullptr), "cannot add the captions");
+    captions_ = checkMade(avcodec_alloc_context3(codec), "cannot make the caption encoder");
+    captions_->time_base = kMilliseconds;
+    const size_t size = std::strlen(kCaptionStyle);
+    captions_->subtitle_header = static_cast<uint8_t*>(av_mallocz(size + 1));
+    if (!captions_->subtitle_header) throw ExportError("cannot make the caption encoder");
+    std::memcpy(captions_->subtitle_header, kCaptionStyle, size);
+    captions_->subtitle_header_size = static_cast<int>(size);
+    check(avcodec_open2(captions_, codec, nullptr), "cannot open the caption encoder");
+    check(avcodec_parameters_from_context(captionStream_->codecpar, captions_),
+          "caption parameters");
+    captionStream_->time_base = kMilliseconds;
+    av_dict_set(&captionStream_->metadata, "language", "eng", 0);
+}
+
+// One chapter per slide, titled; the muxer writes them as a chapter track and a chapter list.
+void Mp4Writer::addChapters(const std::vector<Chapter>& chapters) {
+    if (chapters.empty()) return;
+    format_->chapters = static_cast<AVChapter**>(av_calloc(chapters.size(), sizeof(AVChapter*)));
+    if (!format_->chapters) throw ExportError("cannot add the chapters: out of memory");
+    for (const Chapter& chapter : chapters) {
+        auto* made = static_cast<AVChapter*>(av_mallocz(sizeof(AVChapter)));
+        if (!made) throw ExportError("cannot add the chapters: out of memory");
+        made->id = static_cast<int64_t>(format_->nb_chapters);
+        made->time_base = kMilliseconds;
+        made->start = chapter.startMs;
+        made->end = chapter.endMs;
+        av_dict_set(&made->metadata, "title", chapter.title.c_str(), 0);
+        format_->chapters[format_->nb_chapters++] = made;
+    }
+}
+
+void Mp4Writer::encodeSoundInBackground(SoundSource source, int64_t samples) {
+    soundThread_ = std::thread([this, source = std::move(source), samples] {
+        try {
+            encodeSound(source, samples);
+        } catch (const std::exception& e) {
+            std::lock_guard<std::mutex> lock(soundLock_);
+            soundError_ = e.what();
+        }
+        std::lock_guard<std::mutex> lock(soundLock_);
+        soundDone_ = true;
+        soundQueued_.notify_all();
+    });
+}
+
+void Mp4Writer::encodeSound(const SoundSource& source, int64_t samples) {
+    for (int64_t at = 0; at < samples;) {
+        {
+            std::lock_guard<std::mutex> lock(soundLock_);
+            if (stopSound_) return;
+        }
+        const int count = static_cast<int>(std::min<int64_t>(audio_->frame_size, samples - at));
+        check(av_frame_make_writable(sound_), "cannot write a sound frame");
+        sound_->nb_samples = count;
+        sound_->pts = at;
+        source(at, static_cast<size_t>(count), reinterpret_cast<float*>(sound_->data[0]));
+        check(avcodec_send_frame(audio_, sound_), "cannot encode the sound");
+        queueSoundPackets();
+        at += count;
+    }
+    check(avcodec_send_frame(audio_, nullptr), "cannot encode the sound");
+    queueSoundPackets();
+}
+
+void Mp4Writer::queueSoundPackets() {
+    for (;;) {
+        const int result = avcodec_receive_packet(audio_, soundPacket_);
+        if (result == AVERROR(EAGAIN) || result == AVERROR_EOF) return;
+        check(result, "cannot encode the sound");
+        AVPacket* queued = checkMade(av_packet_alloc(), "cannot encode the sound");
+        av_packet_move_ref(queued, soundPacket_);
+        std::lock_guard<std::mutex> lock(soundLock_);
+        soundPackets_.push_back(queued);
+        soundQueued_.notify_all();
+    }
+}
+
+void Mp4Writer::writeSoundUpTo(int64_t sample) {
+    std::unique_lock<std::mutex> lock(soundLock_);
+    for (;;) {
+        soundQueued_.wait(lock, [this] { return !soundPackets_.empty() || soundDone_; });
+        if (!soundError_.empty()) throw ExportError(soundError_);
+        if (soundPackets_.empty() || soundPackets_.front()->pts > sample) return;
+        AVPacket* packet = soundPackets_.front();
+        soundPackets_.pop_front();
+        lock.unlock();
+        av_packet_rescale_ts(packet, audio_->time_base, audioStream_->time_base);
+        try {
+            write(packet, audioStream_);
+        } catch (...) {
+            av_packet_free(&packet);
+            throw;
+        }
+        av_packet_free(&packet);
+        lock.lock();
+    }
+}
+
+void Mp4Writer::addPicture(const FramePixels& picture, int64_t ms, int64_t durationMs) {
+    writeSoundUpTo(ms * kExportSampleRate / 1000);
+    check(av_frame_make_writable(picture_), "cannot write a video frame");
+    const uint8_t* source[1] = {picture.pixels};
+    const int pitch[1] = {picture.pitch};
+    sws_scale(scaler_, source, pitch, 0, video_->height, picture_->data, picture_->linesize);
+    picture_->pts = ms;
+    // Each picture is a key frame, where a decoder can start after a seek.
+    picture_->pict_type = AV_PICTURE_TYPE_I;
+    frameDurations_[ms] = durationMs;
+    encodeVideo(picture_);
+}
+
+void Mp4Writer::addCaption(const CaptionCue& cue) {
+    const std::string line = dialogue(cue.text);
+    AVSubtitleRect rect{};
+    rect.type = SUBTITLE_ASS;
+    rect.ass = const_cast<char*>(line.c_str());
+    AVSubtitleRect* rects[1] = {&rect};
+    AVSubtitle subtitle{};
+    subtitle.num_rects = 1;
+    subtitle.rects = rects;
+    subtitle.end_display_time = static_cast<uint32_t>(cue.endMs - cue.startMs);
+    subtitle.pts = av_rescale_q(cue.startMs, kMilliseconds, AV_TIME_BASE_Q);
+    uint8_t buffer[4096];
+    const int size = avcodec_encode_subtitle(captions_, buffer, sizeof buffer, &subtitle);
+    check(size, "cannot encode a caption");
+    check(av_new_packet(packet_, size), "cannot make a caption packet");
+    std::memcpy(packet_->data, buffer, static_cast<size_t>(size));
+    packet_->pts = cue.startMs;
+    packet_->dts = cue.startMs;
+    packet_->duration = cue.endMs - cue.startMs;
+    packet_->flags |= AV_PKT_FLAG_KEY;
+    av_packet_rescale_ts(packet_, kMilliseconds, captionStream_->time_base);
+    write(packet_, captionStream_);
+}
+
+void Mp4Writer::finish() {
+    encodeVideo(nullptr);
+    writeSoundUpTo(INT64_MAX);
+    soundThread_.join();
+    check(av_write_trailer(format_), "cannot finish " + path_);
+    check(avio_closep(&format_->pb), "cannot close " + path_);
+}
+
+void Mp4Writer::encodeVideo(AVFrame* frame) {
+    check(avcodec_send_frame(video_, frame), "cannot encode a picture");
+    for (;;) {
+        const int result = avcodec_receive_packet(video_, packet_);
+        if (result == AVERROR(EAGAIN) || result == AVERROR_EOF) return;
+        check(result, "cannot encode a picture");
+        const auto duration = frameDurations_.find(packet_->pts);
+        if (duration != frameDurations_.end()) {
+            packet_->duration = duration->second;
+            frameDurations_.erase(duration);
+        }
+        av_packet_rescale_ts(packet_, video_->time_base, videoStream_->time_base);
+        write(packet_, videoStream_);
+    }
+}
+
+void Mp4Writer::write(AVPacket* packet, AVStream* stream) {
+    packet->stream_index = stream->index;
+    const int result = av_interleaved_write_frame(format_, packet);
+    av_packet_unref(packet);
+    check(result, "cannot write " + path_);
+}

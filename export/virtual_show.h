@@ -1,0 +1,55 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <vector>
+
+#include "app/frm_main.h"
+#include "platform/sim/sim_clock.h"
+#include "platform/sim/sim_window.h"
+#include "recording_player.h"
+
+class FileSystem;
+class SoundBank;
+class TextMeasurer;
+
+// The show as the export plays it: the engine on a simulated desktop in virtual time, with a
+// player that knows how long each sound file really is. It plays as auto-play does with nobody
+// at the screen, except that "Click to Start" is clicked once the title card is complete. Times
+// are the video's: milliseconds from the moment the start screen appears and its music starts
+// (the splash before it is not part of the video).
+class VirtualShow {
+public:
+    // The screen's pixels and how many of them make one logical pixel.
+    VirtualShow(PrimaryScreen screen, const FileSystem& files, const TextMeasurer& text,
+                SoundBank& sounds, std::ostream& errors);
+
+    // Runs start-up and the splash up to the start screen.
+    void start();
+    // When the next timer tick is due, or nothing once the show has ended.
+    std::optional<int64_t> nextMs() const;
+    // Runs the ticks due next (and the click on the start label when it is due).
+    void step();
+    // Runs every tick due up to and including this moment.
+    void advanceTo(int64_t ms);
+    bool ended() const { return form_->ended(); }
+    int64_t nowMs() const { return clock_.nowMs() - originMs_; }
+
+    const frmMain& form() const { return *form_; }
+    frmMain& form() { return *form_; }
+    const SimWindow& window() const { return window_; }
+    // What played so far, on the video's timeline.
+    std::vector<SoundSpan> sounds() const;
+
+private:
+    void clickStartWhenTitleComplete();
+
+    SimClock clock_;
+    SimWindow window_;
+    RecordingPlayer player_;
+    Platform platform_;
+    std::unique_ptr<frmMain> form_;
+    int64_t originMs_ = 0;
+    bool clicked_ = false;
+};
