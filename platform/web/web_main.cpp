@@ -18,6 +18,7 @@
 #include "platform/sdl/sdl_event_loop.h"
 #include "platform/sdl/sdl_file_system.h"
 #include "platform/sdl/sdl_window.h"
+#include "platform/sdl/stop_signals.h"
 #include "platform/sdl/window_target.h"
 #include "render/stage_renderer.h"
 #include "render/ttf_text_measurer.h"
@@ -26,8 +27,9 @@
 
 namespace {
 
-// The window's client area as designed, in logical pixels.
+// The window's client area as designed, in logical pixels, and its colour where nothing is drawn.
 constexpr PixelSize kClientSize{785, 657};
+constexpr uint32_t kWindowColor = 0xFFFFFF;
 
 // Tells the page that the first frame is drawn and lets the browser paint it before the program
 // goes on opening the sound device; tells the page that the show has ended.
@@ -56,10 +58,10 @@ std::vector<std::string> filesInShowOrder() {
 void runShow(const ShowOptions& options) {
     TtfFonts fonts;
     SdlClock clock;
-    SdlWindow window(kClientSize);
+    SdlWindow window(kClientSize, kWindowColor, options.actualSize, std::cerr);
     MixerPlayer mixer(std::cerr);
     PagePlayer player(mixer, clock);
-    SdlFileSystem files;
+    SdlFileSystem files("presentation", std::cerr);
     Platform platform{window, player, files, clock, fonts, std::cerr};
     frmMain form(platform);
     if (options.captions) form.showCaptions();
@@ -68,7 +70,9 @@ void runShow(const ShowOptions& options) {
     // nothing is started on a thread.
     WindowTarget target(window);
     StageRenderer renderer(target, form, form, fonts, std::cerr, SdlEventLoop::waker());
-    SdlEventLoop loop(form, form, window, renderer, clock);
+    // A page has no signals to stop it; the loop asks anyway, as on the desktop.
+    const StopSignals stop(SdlEventLoop::waker());
+    SdlEventLoop loop(form, form, window, renderer, clock, stop);
     loop.drawNow();
     showFirstFrame();
     prefetchSiteFiles(filesInShowOrder());
