@@ -54,14 +54,21 @@ bool endsWith(const std::string& s, const std::string& tail) {
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::cerr << "usage: embed_assets OUTPUT.cpp FILE...\n";
+        std::cerr << "usage: embed_assets OUTPUT.cpp FILE... [--sizes-only FILE...]\n";
         return 2;
     }
+    // Files after --sizes-only are listed with their pixel size but without their bytes: the web
+    // build fetches them from its site instead.
+    bool sizesOnly = false;
     std::ofstream out(argv[1], std::ios::binary);
     out << "// Generated at build time from the asset files; do not edit.\n"
            "#include \"assets/embedded_assets.h\"\n\nnamespace show {\nnamespace {\n";
     std::vector<std::string> rows;
     for (int a = 2; a < argc; ++a) {
+        if (std::string(argv[a]) == "--sizes-only") {
+            sizesOnly = true;
+            continue;
+        }
         std::ifstream in(argv[a], std::ios::binary);
         if (!in) {
             std::cerr << "embed_assets: cannot read " << argv[a] << "\n";
@@ -72,6 +79,11 @@ int main(int argc, char** argv) {
         Size size = endsWith(name, ".jpg")   ? jpegSize(data)
                     : endsWith(name, ".bmp") ? bmpSize(data)
                                              : Size{};
+        if (sizesOnly) {
+            rows.push_back("    {\"" + name + "\", nullptr, 0, " + std::to_string(size.width) +
+                           ", " + std::to_string(size.height) + "},\n");
+            continue;
+        }
         out << "const unsigned char asset" << a << "[] = {";
         for (size_t i = 0; i < data.size(); ++i) {
             if (i % 24 == 0) out << "\n";

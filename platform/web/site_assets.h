@@ -1,0 +1,6 @@
+#pragma once
+#include <string>
+#include <vector>
+
+// The URLs of the pictures that are not built into the program but fetched from the site.
+std::vector<std::string> siteOnlyPictures();

@@ -1,0 +1,19 @@
+#pragma once
+#include <chrono>
+#include <optional>
+#include <string>
+#include <vector>
+
+// Files of the web site the program was loaded from, fetched while it runs. The event loop waits
+// for a fetch as the desktop waits for a file read: the page itself stays responsive meanwhile.
+
+// The URL, relative to the page, of a path in the program's file system ("/Sound/Title.mp3").
+std::string siteUrl(const std::string& path);
+
+// The file's bytes, or nothing when the server does not have it or the fetch fails or does not
+// finish within `limit`.
+std::optional<std::vector<unsigned char>> fetchSiteFile(const std::string& url,
+                                                        std::chrono::milliseconds limit);
+
+// Starts fetching these files in the background, in this order, after those asked for before.
+void prefetchSiteFiles(const std::vector<std::string>& urls);

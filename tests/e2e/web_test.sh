@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# The web build in Debian's Chromium, headless, driven by playwright-core (tests/e2e/web): see
+# web/web_test.js for what it proves. The site's sounds are replaced by short tones so the show
+# moves on quickly; the start music and slide 1's narration last long enough to watch them.
+#
+# Usage: web_test.sh SITE_FOLDER PICTURES_FOLDER
+# playwright-core is installed once, from npm, into build-web/node_modules (never into the source
+# tree); PLAYWRIGHT_MODULES names another folder.
+set -uo pipefail
+source "$(dirname "$0")/lib.sh"
+
+site=$1
+pictures=$2
+e2e_work_folder
+
+[[ -f "$site/index.html" ]] || e2e_fail "no web build in $site: run tools/build-web"
+modules=${PLAYWRIGHT_MODULES:-$E2E_DIR/../../build-web/node-packages}
+if [[ ! -d "$modules/node_modules/playwright-core" ]]; then
+  mkdir -p "$modules" && cp "$E2E_DIR/web/package.json" "$modules/" &&
+    (cd "$modules" && npm install --no-audit --no-fund --loglevel=error >/dev/null) ||
+    e2e_fail "cannot install playwright-core from npm"
+fi
+
+# The site with tones for sounds; everything else is linked, not copied.
+mkdir -p "$work/site/Sound"
+for entry in "$site"/*; do
+  [[ "$(basename "$entry")" == Sound ]] || ln -s "$(realpath "$entry")" "$work/site/"
+done
+cp "$site"/Sound/*.vtt "$work/site/Sound/"
+tones() {
+  local seconds=$1 out=$2 i
+  : >"$out"
+  for ((i = 0; i < seconds; i++)); do cat "$E2E_TONE" >>"$out"; done
+}
+tones 1 "$work/clip.mp3"
+for sound in "$site"/Sound/*.mp3; do cp "$work/clip.mp3" "$work/site/Sound/$(basename "$sound")"; done
+tones 40 "$work/site/Sound/Music.mp3"
+tones 20 "$work/site/Sound/Main.mp3"
+
+NODE_PATH="$modules/node_modules" node "$E2E_DIR/web/web_test.js" "$work/site" "$pictures" "$work" ||
+  e2e_fail "the web show in Chromium"
