@@ -8,6 +8,8 @@
 
 #include "platform/sdl/desktop_info.h"
 
+namespace show {
+
 namespace {
 
 EM_JS(double, pageWidth, (), { return document.documentElement.clientWidth; });
@@ -37,3 +39,5 @@ bool requestFrameExtents(SDL_Window*) { return false; }
 bool moveResize(SDL_Window*, const PixelRect&, int, int) { return false; }
 void setUndrawnColor(SDL_Window*, unsigned long) {}
 void setFrameHints(SDL_Window*, bool) {}
+
+}  // namespace show

@@ -4,6 +4,8 @@
 
 #include "platform/clock.h"
 
+namespace show {
+
 namespace {
 
 // The page's side of it is in page.js. (JavaScript kept as written: the C++ formatter would
@@ -73,3 +75,5 @@ void PagePlayer::publish(double position) const {
     publishSound(player_.URL().c_str(), position, pageAudioRuns(), player_.failedToPlay(),
                  player_.volume(), player_.mute());
 }
+
+}  // namespace show

@@ -4,6 +4,8 @@
 
 #include "platform/media_player.h"
 
+namespace show {
+
 class Clock;
 
 // The player as the page sees it. It passes everything to the real player and keeps two rules of
@@ -41,3 +43,5 @@ private:
     double heldAt_ = 0;
     bool paused_ = false;
 };
+
+}  // namespace show

@@ -12,6 +12,8 @@
 #include "assets/embedded_assets.h"
 #include "site_fetch.h"
 
+namespace show {
+
 namespace {
 
 // Long enough for the largest picture on a slow connection when it was not fetched ahead.
@@ -62,3 +64,5 @@ std::vector<std::string> siteOnlyPictures() {
     }
     return urls;
 }
+
+}  // namespace show

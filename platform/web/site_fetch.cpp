@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 
+namespace show {
+
 namespace {
 
 // Waits for the file (fetched ahead or now) and copies it into memory the caller frees. Returns
@@ -42,3 +44,5 @@ std::optional<std::vector<unsigned char>> fetchSiteFile(const std::string& url,
 void prefetchSiteFiles(const std::vector<std::string>& urls) {
     for (const std::string& url : urls) prefetchOne(url.c_str());
 }
+
+}  // namespace show

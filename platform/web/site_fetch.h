@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+namespace show {
+
 // Files of the web site the program was loaded from, fetched while it runs. The event loop waits
 // for a fetch as the desktop waits for a file read: the page itself stays responsive meanwhile.
 
@@ -17,3 +19,5 @@ std::optional<std::vector<unsigned char>> fetchSiteFile(const std::string& url,
 
 // Starts fetching these files in the background, in this order, after those asked for before.
 void prefetchSiteFiles(const std::vector<std::string>& urls);
+
+}  // namespace show

@@ -6,6 +6,8 @@
 #include "platform/sdl/file_access.h"
 #include "site_fetch.h"
 
+namespace show {
+
 namespace {
 
 // Long enough for the show's largest sound file (about 1.5 MB) on a slow connection, when it was
@@ -33,3 +35,5 @@ bool runWithin(std::chrono::milliseconds, std::function<void()> work) {
     work();
     return true;
 }
+
+}  // namespace show

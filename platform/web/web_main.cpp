@@ -25,6 +25,7 @@
 #include "site_assets.h"
 #include "site_fetch.h"
 
+namespace show {
 namespace {
 
 // The window's client area as designed, in logical pixels, and its colour where nothing is drawn.
@@ -104,10 +105,12 @@ int playShow(int argc, char** argv) {
 }
 
 }  // namespace
+}  // namespace show
 
 // The page passes the options of its address as the command line ("?captions": --captions).
 // However the show ends, the page then shows its closing page rather than a still canvas.
 int main(int argc, char** argv) {
+    using namespace show;
     const int status = playShow(argc, argv);
     announceEnd();
     return status;
