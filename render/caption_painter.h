@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "captions/caption_layout.h"
+#include "stage/caption_band.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
 
 namespace show {
 
-class CaptionBand;
 class TtfFonts;
 
 // Draws the caption: white Liberation Sans, centred, in an opaque dark box placed where it hides

@@ -4,12 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "stage/screen_note.h"
+
 struct SDL_Renderer;
 struct SDL_Texture;
 
 namespace show {
 
-class ScreenNote;
 class TtfFonts;
 
 // Draws the note to the viewer ("Muted", "Paused") as a tooltip is drawn, a small pale box with a

@@ -30,31 +30,6 @@ wait_prompt() {
     'b>0.6&&r<0.3&&g<0.3' $((100 * scale * scale)) || e2e_fail "no start prompt at ($x, $y)"
 }
 
-# The slide 0 picture (one of the office diagram's 924 x 665 frames) is drawn with its top-left
-# corner at X Y of the screen, at a scale.
-diagram_at() {
-  local x=$1 y=$2 scale=$3 frame difference
-  import -window root -crop "$((924 * scale))x$((665 * scale))+$x+$y" +repage "$work/diagram.png"
-  ((scale == 1)) || convert "$work/diagram.png" -scale 924x665 "$work/diagram.png"
-  for frame in "$pictures"/diagram_*.jpg; do
-    difference=$(e2e_difference "$work/diagram.png" "$frame")
-    awk "BEGIN { exit !($difference < 0.01) }" && return 0
-  done
-  return 1
-}
-
-start_program() {
-  SDL_AUDIODRIVER=dummy "$work/show/presentation" 2>"$work/stderr${1:-}" &
-  pid=$!
-  e2e_at_exit "kill $pid 2>/dev/null"
-  window=$(e2e_wait_window " Presentation 1.0") || e2e_fail "the splash window never appeared"
-}
-
-end_program() {
-  xdotool key Escape
-  e2e_wait_exit "$pid" 5 || e2e_fail "Esc did not end the program at once"
-}
-
 # One-second clips, but the start music and slide 0's narration last long enough to look at
 # the screen while they play, however loaded the machine.
 e2e_make_show "$work/show" "$program" 1
@@ -66,7 +41,7 @@ case "$mode" in
 window_manager)
   e2e_start_xvfb 1366x768
   e2e_start_openbox
-  start_program
+  e2e_start_show
   e2e_expect 30 "the splash got no frame" e2e_framed "$window"
   read -r fl fr ft fb < <(e2e_frame_extents "$window")
   ((ft > fb)) || e2e_fail "the splash has no title bar: frame $fl $fr $ft $fb"
@@ -84,7 +59,7 @@ window_manager)
   e2e_screenshot "$work/start_screen.png"
   e2e_click root 683 492
   # The framed splash was 678 px = 10170 twips high: every slide picture at Top 72 px.
-  e2e_expect 30 "slide 0's picture is not at (221, 72)" diagram_at 221 72 1
+  e2e_expect 30 "slide 0's picture is not at (221, 72)" e2e_diagram_at "$pictures" 221 72 1
   e2e_screenshot "$work/slide_0.png"
 
   # On to the closing slide, which gives the window its frame back.
@@ -104,29 +79,29 @@ two_screens)
   xrandr --setmonitor left 1024/270x768/203+0+0 none >/dev/null &&
     xrandr --setmonitor '*right' 1366/361x768/203+1024+132 none >/dev/null ||
     e2e_fail "cannot define two monitors"
-  start_program
+  e2e_start_show
   wait_geometry "1310 187 793 657" "the splash is not centred on the primary monitor"
   wait_geometry "1024 132 1366 768" "full screen does not cover the primary monitor"
   wait_prompt $((1024 + 683)) $((132 + 492)) 1
   e2e_screenshot "$work/start_screen.png"
   e2e_click root $((1024 + 683)) $((132 + 492))
-  e2e_expect 30 "slide 0's picture is not on the primary monitor" diagram_at $((1024 + 221)) 132 1
-  end_program
+  e2e_expect 30 "slide 0's picture is not on the primary monitor" e2e_diagram_at "$pictures" $((1024 + 221)) 132 1
+  e2e_end_show
   ;;
 
 scale_2)
   # The same start screen at scale 1, to compare with.
   e2e_start_xvfb 1366x768
-  start_program 1
+  e2e_start_show 1
   wait_geometry "0 0 1366 768" "full screen never came at scale 1"
   wait_prompt 683 492 1
   e2e_screenshot "$work/start_screen_1.png"
-  end_program
+  e2e_end_show
   e2e_stop_xvfb
 
   e2e_start_xvfb 2732x1536
   echo "Xft.dpi: 192" | xrdb -merge
-  start_program 2
+  e2e_start_show 2
   read -r x y w h < <(e2e_client_geometry "$window")
   ((w == 1586 && h == 1314)) || e2e_fail "splash client ${w}x$h px at scale 2, expected 1586x1314"
   wait_geometry "0 0 2732 1536" "full screen never came at scale 2"
@@ -137,9 +112,9 @@ scale_2)
   awk "BEGIN { exit !($difference < 0.02) }" ||
     e2e_fail "the start screen at scale 2 differs from scale 1 scaled up: $difference"
   e2e_click root 1366 984
-  e2e_expect 30 "slide 0's picture is not drawn at twice its size" diagram_at 442 0 2
+  e2e_expect 30 "slide 0's picture is not drawn at twice its size" e2e_diagram_at "$pictures" 442 0 2
   e2e_screenshot "$work/slide_0_scale_2.png"
-  end_program
+  e2e_end_show
   ;;
 
 *) e2e_fail "unknown mode $mode" ;;

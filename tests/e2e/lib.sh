@@ -28,6 +28,15 @@
 #                                      client area satisfy CONDITION (as for e2e_count_pixels)
 #   e2e_click ID X Y                   click the left button at (X, Y) of the client area
 #   e2e_screenshot FILE                save the whole screen
+#   e2e_diagram_at PICTURES X Y SCALE [TOLERANCE]
+#                                      slide 0's picture (one of the office diagram's 924 x 665
+#                                      frames in the folder PICTURES) is drawn at SCALE with its
+#                                      top-left corner at (X, Y) of the screen (default RMS
+#                                      tolerance 0.01)
+#   e2e_start_show [SUFFIX]            start $work/show/presentation with SDL's silent sound
+#                                      output, its standard error in $work/stderrSUFFIX; sets `pid`
+#                                      and `window` (the splash)
+#   e2e_end_show                       press Esc; fails unless the program ends at once
 #   e2e_crop FILE X Y WIDTH HEIGHT OUT save part of an image
 #   e2e_difference A B                 print the RMS difference of two images, 0 (same) to 1
 #   e2e_count_pixels FILE CONDITION    print how many pixels satisfy an ImageMagick -fx condition
@@ -306,6 +315,35 @@ e2e_count_pixels() {
 
 e2e_exited() {
   ! kill -0 "$1" 2>/dev/null
+}
+
+e2e_diagram_at() {
+  local pictures=$1 x=$2 y=$3 scale=$4 tolerance=${5:-0.01} size frame difference
+  size=$(awk -v s="$scale" 'BEGIN { printf "%dx%d", 924 * s + 0.5, 665 * s + 0.5 }')
+  import -window root -crop "$size+$x+$y" +repage "$work/diagram.png"
+  # A whole scale turns every picture pixel into a square, which -scale undoes exactly.
+  if [[ "$scale" =~ ^[0-9]+$ ]]; then
+    ((scale == 1)) || convert "$work/diagram.png" -scale 924x665 "$work/diagram.png"
+  else
+    convert "$work/diagram.png" -resize '924x665!' "$work/diagram.png"
+  fi
+  for frame in "$pictures"/diagram_*.jpg; do
+    difference=$(e2e_difference "$work/diagram.png" "$frame")
+    awk "BEGIN { exit !($difference < $tolerance) }" && return 0
+  done
+  return 1
+}
+
+e2e_start_show() {
+  SDL_AUDIODRIVER=dummy "$work/show/presentation" 2>"$work/stderr${1:-}" &
+  pid=$!
+  e2e_at_exit "kill $pid 2>/dev/null"
+  window=$(e2e_wait_window " Presentation 1.0") || e2e_fail "the splash window never appeared"
+}
+
+e2e_end_show() {
+  xdotool key Escape
+  e2e_wait_exit "$pid" 5 || e2e_fail "Esc did not end the program at once"
 }
 
 e2e_wait_exit() {
