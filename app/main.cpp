@@ -4,7 +4,12 @@
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
+#ifdef SHOW_HAVE_EXPORT
+#include <unistd.h>
+#endif
 
+#include <cerrno>
+#include <cstring>
 #include <exception>
 #include <iostream>
 #include <string>
@@ -20,9 +25,6 @@
 #include "render/stage_renderer.h"
 #include "render/ttf_text_measurer.h"
 #include "stage/stage_table.h"
-#ifdef SHOW_HAVE_EXPORT
-#include "export/video_export.h"
-#endif
 
 namespace {
 
@@ -70,18 +72,15 @@ bool openDisplay(std::string& error) {
 }
 
 #ifdef SHOW_HAVE_EXPORT
-// Writes the show as a video in virtual time; needs no display.
-int runExport(const ShowOptions& options) {
-    try {
-        TtfFonts fonts;
-        SdlFileSystem files;
-        const ExportOptions exportOptions{
-            options.exportPath, {options.exportWidth, options.exportHeight}, options.quiet};
-        return exportShow(exportOptions, files, fonts, std::cerr);
-    } catch (const std::exception& e) {
-        std::cerr << "presentation: " << e.what() << std::endl;
-        return 1;
-    }
+// The export is the program presentation-export beside this one, which alone loads FFmpeg's
+// libraries; it is given the same arguments.
+int runExport(char** argv) {
+    const SdlFileSystem files;
+    const std::string helper = files.programFolder() + files.separator() + "presentation-export";
+    execv(helper.c_str(), argv);
+    std::cerr << "presentation: cannot start the video export " << helper << ": "
+              << std::strerror(errno) << std::endl;
+    return 1;
 }
 #endif
 
@@ -99,7 +98,7 @@ int main(int argc, char** argv) {
     ShowOptions options;
     if (const auto exit = readCommandLine(argc, argv, options, std::cout, std::cerr)) return *exit;
 #ifdef SHOW_HAVE_EXPORT
-    if (!options.exportPath.empty()) return runExport(options);
+    if (!options.exportPath.empty()) return runExport(argv);
 #endif
     // A kiosk ignores the window's close, which SDL also reports for SIGINT and SIGTERM: without
     // SDL's handlers those signals end it as they end any program.

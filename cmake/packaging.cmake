@@ -22,6 +22,9 @@ set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
 install(TARGETS presentation RUNTIME DESTINATION "${SHOW_INSTALL_DIR}")
+if(TARGET presentation-export)
+  install(TARGETS presentation-export RUNTIME DESTINATION "${SHOW_INSTALL_DIR}")
+endif()
 # Every sound of the Sound folder and the captions beside them, whatever their names.
 file(GLOB SHOW_INSTALLED_SOUNDS CONFIGURE_DEPENDS
   "${PROJECT_SOURCE_DIR}/Sound/*.mp3" "${PROJECT_SOURCE_DIR}/Sound/*.vtt")

@@ -17,6 +17,9 @@ e2e_work_folder
 # Clips of 2 s, with a start music long enough for the title card to complete, and slides 0 and 3
 # long enough to reach several cues. The real caption files go with them.
 e2e_make_show "$work/show" "$program" 2
+# The export is a program of its own beside the presentation.
+exporter="$(dirname "$program")/presentation-export"
+cp "$exporter" "$work/show/"
 long_clip() {
   local file=$1 seconds=$2 i
   : >"$work/show/Sound/$file"
@@ -145,7 +148,7 @@ grep -q "^presentation: export failed: cannot write .*missing/show.mp4" "$work/s
 # Stopped by Ctrl+C while it writes: status 1 and nothing left behind. The real sound files
 # make the export long enough to be stopped halfway.
 mkdir -p "$work/stopped" "$work/real"
-cp "$program" "$work/real/"
+cp "$program" "$exporter" "$work/real/"
 cp -r "$E2E_SOUND_SOURCE" "$work/real/Sound"
 "$work/real/presentation" --export "$work/stopped/show.mp4" --quiet 2>"$work/stderr" &
 pid=$!
