@@ -9,16 +9,21 @@
 # Debian packages needed: festival festvox-us-slt-hts sox libsox-fmt-mp3 lame ffmpeg
 #
 # Usage: ./make_sound.sh           build everything, then check
+#        ./make_sound.sh NAME...   build only the named narrations (texts/NAME.txt), then check
 #        ./make_sound.sh --check   only check the MP3s already here
 set -euo pipefail
 
 readonly PACKAGES="festival festvox-us-slt-hts sox libsox-fmt-mp3 lame ffmpeg"
 
-# Pace: each narration is spoken at the HTS speed (1 is the voice's own,
-# brisk pace) that gives it TARGET_WPM, found from a first reading at SPEED.
-readonly SPEED=0.85 SPEED_MIN=0.75 SPEED_MAX=0.95 TARGET_WPM=145
-readonly WPM_MIN=140 WPM_MAX=150
-readonly SENTENCE_GAP=0.65      # silence between two sentences
+# Pace: every narration is spoken at one HTS speed (1 is the voice's own,
+# brisk pace), so the tempo does not jump between slides; it is chosen so that
+# the whole show averages about 145 words a minute. A narration of long words
+# is slower in words, not in syllables.
+readonly SPEED=0.83
+readonly SHOW_WPM_MIN=140 SHOW_WPM_MAX=150 WPM_MIN=125 WPM_MAX=165
+readonly SENTENCE_GAP=0.45      # silence between two sentences of one paragraph
+readonly TOPIC_GAP=0.9          # silence after a paragraph: the topic changes
+readonly FADE_IN=0.01 FADE_OUT=0.015  # every trimmed sentence edge is faded, never cut
 readonly CAPTION_LINE=42        # characters in a line of captions at most
 readonly RATE=32000 BITRATE=64  # the voice's own rate, so nothing above 4 kHz is lost
 readonly LEAD_IN=0.4 TAIL=0.8   # silence around an untimed narration
@@ -43,12 +48,77 @@ readonly CODEC_DELAY=1105
 readonly GRAPHIC_PLAYS=3 WAIT_PLAYS=11
 
 # Words the voice's lexicon lacks or says wrongly: the brand, as "VOKS-tal-ee"
-# ("tal" as in "tally"), "costed" with the vowel of "cost", and two British spellings.
+# ("tal" as in "tally"), "costed" with the vowel of "cost", two British
+# spellings, and the British readings of "schedule" ("SHED-yool"), "mobile"
+# ("MOH-bile") and "addresses" (stress on "dress") to go with the texts' British
+# spelling and pounds.
 readonly LEXICON='
 (lex.add.entry (quote ("voxtally" n (((v aa k s) 1) ((t ae) 0) ((l iy) 0)))))
 (lex.add.entry (quote ("costed" v (((k aa) 1) ((s t ih d) 0)))))
 (lex.add.entry (quote ("dialled" v (((d ay) 1) ((ax l d) 0)))))
-(lex.add.entry (quote ("itemised" v (((ay) 1) ((t ax) 0) ((m ay z d) 1)))))'
+(lex.add.entry (quote ("itemised" v (((ay) 1) ((t ax) 0) ((m ay z d) 1)))))
+(lex.add.entry (quote ("schedule" n (((sh eh) 1) ((d y uw l) 0)))))
+(lex.add.entry (quote ("schedules" n (((sh eh) 1) ((d y uw l z) 0)))))
+(lex.add.entry (quote ("scheduled" v (((sh eh) 1) ((d y uw l d) 0)))))
+(lex.add.entry (quote ("mobile" j (((m ow) 1) ((b ay l) 0)))))
+(lex.add.entry (quote ("addresses" n (((ax) 0) ((d r eh) 1) ((s ih z) 0)))))'
+
+# How the voice phrases and tunes a sentence, in Festival's own terms:
+# - phrase breaks come from punctuation only: a short break (B) at a comma,
+#   semicolon or colon, so a colon continues the sentence, and none inside a
+#   number or a name; the voice's statistical phrasing put breaks between
+#   words that belong together and left some commas out;
+# - an extension number such as 202 is read "two oh two", 216 "two sixteen";
+# - accents sit on stressed syllables only (the brand's unstressed "lee" took
+#   one and made "Welcome to Voxtally." rise), the brand always gets one, and
+#   a statement always ends with a falling tone (L-L%).
+readonly PROSODY='
+(Parameter.set (quote Phrase_Method) (quote cart_tree))
+(set! phrase_cart_tree (quote
+  ((lisp_token_end_punc in ("?" "." "!"))
+   ((BB))
+   ((lisp_token_end_punc in ("," ";" ":"))
+    ((B))
+    ((n.name is 0) ((BB)) ((NB)))))))
+(set! voiceTokenToWords token_to_words)
+(define (token_to_words token name)
+  (if (string-matches name "2[0-9][0-9]")
+      (cons "two"
+        (if (string-equal (substring name 1 1) "0")
+            (cons "oh" (voiceTokenToWords token (substring name 2 1)))
+            (voiceTokenToWords token (substring name 1 2))))
+      (voiceTokenToWords token name)))
+(define (isEndTone event) (string-matches (item.name event) ".*%"))
+(define (toneEvents syl)
+  (let ((tones (item.relation syl (quote Intonation))))
+    (if tones (item.daughters tones) nil)))
+(define (addTone utt syl label)
+  (let ((event (utt.relation.append utt (quote IntEvent) (list label))))
+    (if (not (item.relation syl (quote Intonation)))
+      (utt.relation.append utt (quote Intonation) syl))
+    (item.append_daughter (item.relation syl (quote Intonation)) event)))
+(define (presenterTune utt)
+  (let ((last nil))
+    (mapcar
+      (lambda (syl)
+        (set! last syl)
+        (if (string-equal (item.feat syl "stress") "0")
+          (mapcar (lambda (event) (if (not (isEndTone event)) (item.delete event)))
+            (toneEvents syl))))
+      (utt.relation.items utt (quote Syllable)))
+    (mapcar
+      (lambda (word)
+        (if (and (string-equal (downcase (item.name word)) "voxtally")
+                 (string-equal (item.feat word "R:SylStructure.daughter1.accented") "0"))
+          (addTone utt (item.relation (item.daughter1 (item.relation word (quote SylStructure))) (quote Syllable)) "H*")))
+      (utt.relation.items utt (quote Word)))
+    (if (and last (not (string-equal (item.feat last "tobi_endtone") "L-L%")))
+      (begin
+        (mapcar (lambda (event) (if (isEndTone event) (item.delete event)))
+          (toneEvents last))
+        (addTone utt last "L-L%")))
+    utt))
+(set! postlex_rules_hooks (append postlex_rules_hooks (list presenterTune)))'
 
 here=$(cd "$(dirname "$0")" && pwd)
 
@@ -83,22 +153,54 @@ duration() { soxi -D "$1"; }
 # Arguments: seconds, output WAV, optional sample rate.
 silence() { sox -R -n -r "${3:-$RATE}" -c 1 -b 16 "$2" trim 0 "$1"; }
 
-# Removes the silence at both ends of a WAV.
-trimSilence() { sox -R "$1" "$2" silence 1 0.01 -50d reverse silence 1 0.01 -50d reverse; }
+# Removes the silence at both ends of a WAV and fades the new edges in and
+# out, so no sentence starts or stops with a click.
+trimSilence() {
+  sox -R "$1" "$2" silence 1 0.01 -50d fade h "$FADE_IN" \
+    reverse silence 1 0.01 -50d fade h "$FADE_OUT" reverse
+}
+
+# Splits text (stdin; paragraphs separated by blank lines) into one sentence
+# a line, as "GAP<tab>sentence": GAP is the silence that follows the sentence,
+# TOPIC_GAP after the last one of a paragraph, else SENTENCE_GAP. A sentence
+# ends with ".", "!" or "?" before a space or the end of a line.
+sentencesOf() {
+  awk -v short="$SENTENCE_GAP" -v long="$TOPIC_GAP" '
+    function flush(   rest, n, i, cut) {
+      rest = paragraph; n = 0
+      while (match(rest, /[.!?]( |$)/)) {
+        cut = RSTART + RLENGTH - 1
+        said[++n] = substr(rest, 1, cut)
+        rest = substr(rest, cut + 1)
+      }
+      if (rest ~ /[^ ]/) said[++n] = rest
+      for (i = 1; i <= n; i++) { sub(/ +$/, "", said[i]); print (i == n ? long : short) "\t" said[i] }
+      paragraph = ""
+    }
+    NF { gsub(/^ +| +$/, ""); paragraph = paragraph == "" ? $0 : paragraph " " $0; next }
+    { flush() }
+    END { flush() }'
+}
+
+# A sentence as a Scheme string.
+schemeString() {
+  local s=${1//\\/\\\\}
+  printf '"%s"' "${s//\"/\\\"}"
+}
 
 # Speaks text (stdin) at the given HTS speed into a WAV that starts and ends
 # with sound, so a timed sentence is heard exactly from its cue. Festival
-# makes one utterance per sentence; they are joined with SENTENCE_GAP of
-# silence between them. Sets `sentences` to how many there were, and writes
-# $work/spoken.tsv: one line per word as Festival tokenised it, with its
-# sentence, where it starts and ends in the WAV (seconds) and its text.
+# makes one utterance of each sentence (sentencesOf); they are joined with
+# the silence that follows each. Sets `sentences` to how many there were, and
+# writes $work/spoken.tsv: one line per word as Festival tokenised it, with
+# its sentence, where it starts and ends in the WAV (seconds) and its text.
 speak() {
-  local out=$1 speed=$2 part parts=() at=0 lead
+  local out=$1 speed=$2 part parts=() at=0 lead gap sentence n=0 gaps=()
   rm -f "$work"/utt*.wav "$work"/utt*.tsv
-  cat >"$work/say.txt"
   cat >"$work/say.scm" <<EOF
 (voice_cmu_us_slt_arctic_hts)
 $LEXICON
+$PROSODY
 (set! hts_engine_params (cons (list "-r" $speed) hts_engine_params))
 (define (tokenEnd token)
   (let ((end 0) (word (item.daughter1 token)))
@@ -113,23 +215,27 @@ $LEXICON
         (item.feat token "prepunctuation") (item.name token) (item.feat token "punc"))
       (set! token (item.next token)))
     (fclose fd)))
-(set! uttNumber 0)
-(set! tts_hooks (list utt.synth (lambda (utt)
-  (set! uttNumber (+ uttNumber 1))
-  (utt.save.wave utt (format nil "$work/utt%03d.wav" uttNumber) 'riff)
-  (saveWords utt (format nil "$work/utt%03d.tsv" uttNumber)))))
-(tts_file "$work/say.txt" nil)
+(define (say number utt)
+  (utt.synth utt)
+  (utt.save.wave utt (format nil "$work/utt%03d.wav" number) 'riff)
+  (saveWords utt (format nil "$work/utt%03d.tsv" number)))
 EOF
+  while IFS=$'\t' read -r gap sentence; do
+    n=$((n + 1))
+    gaps+=("$gap")
+    printf '(say %d (Utterance Text %s))\n' "$n" "$(schemeString "$sentence")" >>"$work/say.scm"
+  done < <(sentencesOf)
+  ((n > 0)) || die "Festival spoke nothing"
   festival -b "$work/say.scm"
-  silence "$SENTENCE_GAP" "$work/sentenceGap.wav"
   sentences=0
   : >"$work/spoken.tsv"
   for part in "$work"/utt*.wav; do
     sentences=$((sentences + 1))
     trimSilence "$part" "$work/sentence$sentences.wav"
     if ((sentences > 1)); then
-      parts+=("$work/sentenceGap.wav")
-      at=$((at + $(soxi -s "$work/sentenceGap.wav")))
+      silence "${gaps[sentences - 2]}" "$work/pause$sentences.wav"
+      parts+=("$work/pause$sentences.wav")
+      at=$((at + $(soxi -s "$work/pause$sentences.wav")))
     fi
     parts+=("$work/sentence$sentences.wav")
     # Festival times its words from the start of its utterance, before the
@@ -140,7 +246,7 @@ EOF
       <"${part%.wav}.tsv" >>"$work/spoken.tsv"
     at=$((at + $(soxi -s "$work/sentence$sentences.wav")))
   done
-  ((sentences > 0)) || die "Festival spoke nothing"
+  ((sentences == n)) || die "Festival spoke $sentences of $n sentences"
   sox -R "${parts[@]}" "$out"
 }
 
@@ -219,21 +325,6 @@ spokenWords() { spokenText "$1" | sed 's/^@[0-9.]*//'; }
 
 wordCount() { spokenWords "$1" | wc -w; }
 
-# Sets `speed` to the HTS speed that gives a narration TARGET_WPM. The whole
-# text is spoken once at SPEED, all sentences joined by SENTENCE_GAP, and the
-# speed is scaled by how much the speech itself, without those fixed pauses,
-# must shrink or stretch.
-fitSpeed() {
-  local text=$1 spoken pauses wanted
-  speak "$work/trial.wav" "$SPEED" < <(spokenWords "$text")
-  pauses=$(calc "($sentences - 1) * $SENTENCE_GAP")
-  spoken=$(calc "$(duration "$work/trial.wav") - $pauses")
-  wanted=$(calc "$(wordCount "$text") * 60 / $TARGET_WPM - $pauses")
-  speed=$(calc "$SPEED * $spoken / $wanted")
-  isTrue "$speed >= $SPEED_MIN && $speed <= $SPEED_MAX" ||
-    die "$text: speed $speed needed for $TARGET_WPM words per minute, allowed $SPEED_MIN..$SPEED_MAX"
-}
-
 buildPlain() {
   local text=$1 out=$2 speed=$3
   silence "$LEAD_IN" "$work/lead.wav"
@@ -300,21 +391,21 @@ buildTimed() {
   sox -R "${parts[@]}" "$work/tail.wav" "$out"
 }
 
+# Builds the narrations named in the arguments.
 buildNarrations() {
-  local name text speed
-  for name in "${NARRATIONS[@]}"; do
+  local name text
+  for name in "$@"; do
     text="$here/texts/$name.txt"
     [[ -f $text ]] || die "missing narration text $text"
-    fitSpeed "$text"
     if grep -q '^@' "$text"; then
-      buildTimed "$name" "$text" "$work/voice.wav" "$speed"
+      buildTimed "$name" "$text" "$work/voice.wav" "$SPEED"
     else
-      buildPlain "$text" "$work/voice.wav" "$speed"
+      buildPlain "$text" "$work/voice.wav" "$SPEED"
     fi
     sox -R "$work/voice.wav" "$work/filtered.wav" highpass 70 trim "${CODEC_DELAY}s"
     levelAndEncode "$work/filtered.wav" "$here/$name.mp3" "$VOICE_LUFS" "$RATE" "$BITRATE"
     writeCaptions "$name" <"$work/captions.tsv" >"$here/$name.vtt"
-    echo "made $name.mp3 (speed $speed)"
+    echo "made $name.mp3"
   done
 }
 
@@ -323,18 +414,48 @@ buildNarrations() {
 # equal to the WAV's). A cue never spans two sentences and holds at most two
 # lines of CAPTION_LINE characters. A sentence too long for one cue is cut at
 # its phrase boundaries: after a comma, semicolon, colon or dash, else before
-# a word that opens a phrase; a cue starts as its first word starts and ends
-# as its last word ends, so it is on screen exactly while it is heard.
+# a word that opens a phrase, and never after an article, a preposition or
+# another word that leans on the next, nor before a verb's particle ("picks
+# up"); its lines are split the same way. A cue starts as its first word
+# starts and ends as its last word ends, so it is on screen exactly while it
+# is heard. Numbers stay as written ("202"), though the voice says "two oh two".
 writeCaptions() {
   printf 'WEBVTT\n\nNOTE\nCaptions of %s.mp3, written by make_sound.sh from texts/%s.txt.\n' "$1" "$1"
   awk -F '\t' -v width="$CAPTION_LINE" '
     BEGIN {
-      split("and or but to from through with which that where when while for so as if " \
-            "because over into on in at by of", w, " ")
+      split("and or but to from through with which that what how who whether where when " \
+            "while for so as if because over into on in at by of", w, " ")
       for (i in w) opener[w[i]] = 1
+      # Words that lean on the word after them: a line never ends with one.
+      split("a an the to of in on at by for from with into over under through about as " \
+            "and or but so if that which who you we they it its your our their this these " \
+            "those each every any all one can could will would may might must should is " \
+            "are was were be has have had do does not no very than many much", w, " ")
+      for (i in w) leaning[w[i]] = 1
+      # Words that name the reports of the show and their parts ("call report"),
+      # kept with the noun that follows them.
+      split("summary detailed call callednumber daily usage web email", w, " ")
+      for (i in w) modifier[w[i]] = 1
+      # Particles of a verb ("picks up"): a line never starts with one.
+      split("up out down off", w, " ")
+      for (i in w) particle[w[i]] = 1
+      # Prepositions that also end a verb ("signs in"), seen when a phrase follows.
+      split("in on over through by about", w, " ")
+      for (i in w) adverb[w[i]] = 1
     }
+    function bare(word) { word = tolower(word); gsub(/[^a-z]/, "", word); return word }
     function closesPhrase(word) { return word ~ /[,;:.!?]$/ || word ~ /--?$/ }
-    function opensPhrase(word) { word = tolower(word); gsub(/[^a-z]/, "", word); return word in opener }
+    function opensPhrase(word) { return bare(word) in opener }
+    # Whether a line or cue ending after word k tears words apart: a word that
+    # leans on the next one from it (but "signs in / with" is a verb and its
+    # particle, then a new phrase), a modifier from its noun, or a particle
+    # from its verb.
+    function tornAt(k,   word) {
+      word = bare(text[k])
+      if (closesPhrase(text[k])) return 0
+      if (opensPhrase(text[k + 1]) && (word in adverb || word in modifier)) return 0
+      return word in leaning || word in modifier || bare(text[k + 1]) in particle
+    }
     # Characters of words a..b joined by spaces.
     function span(a, b,   n, i) { n = b - a; for (i = a; i <= b; i++) n += length(text[i]); return n }
     function join(a, b,   s, i) { s = text[a]; for (i = a + 1; i <= b; i++) s = s " " text[i]; return s }
@@ -348,6 +469,7 @@ writeCaptions() {
         if (one > width || two > width) continue
         score = -(one > two ? one - two : two - one)
         if (closesPhrase(text[k])) score += 24; else if (opensPhrase(text[k + 1])) score += 12
+        if (tornAt(k)) score -= 100
         if (!best || score > bestScore) { best = k; bestScore = score }
       }
       return best
@@ -370,12 +492,19 @@ writeCaptions() {
         best = a
         for (b = a; b <= count; b++) {
           if (b > a && !breakAt(a, b)) break
-          if (b == count) { best = b; bestScore = 1e9; break }
-          score = span(a, b)
-          if (closesPhrase(text[b])) score += 60; else if (opensPhrase(text[b + 1])) score += 30
+          # The rest of the sentence in one cue is best, unless its lines tear.
+          if (b == count) score = 1000
+          else {
+            score = span(a, b)
+            if (closesPhrase(text[b])) score += 60; else if (opensPhrase(text[b + 1])) score += 30
+            if (tornAt(b)) score -= 100
+          }
+          # A cue whose two lines can only be split badly is a bad cue too.
+          if (span(a, b) > width && tornAt(breakAt(a, b))) score -= 1100
           # A last cue of a word or two reads badly.
-          if (span(b + 1, count) < 16) score -= 80
+          if (b < count && span(b + 1, count) < 16) score -= 80
           if (b == a || score > bestScore) { best = b; bestScore = score }
+          if (b == count) break
         }
         cue(a, best)
         a = best + 1
@@ -508,7 +637,7 @@ buildWait() {
 
 # Speaking pace of a narration MP3 in words per minute, over the time from
 # its first sound to its last. In a timed narration a silence that waits for
-# a cue counts only as long as the pause between two sentences: it belongs to
+# a cue counts only as long as the pause at a change of topic: it belongs to
 # the pictures, not to the pace.
 wordsPerMinute() {
   local mp3=$1 text=$2 seconds cue sentence n=0 waited
@@ -521,7 +650,7 @@ wordsPerMinute() {
       n=$((n + 1))
       ((n > 1)) || continue
       waited=$(calc "$cue - $(soundEndsBefore "$mp3" "$cue")")
-      if isTrue "$waited > $SENTENCE_GAP"; then seconds=$(calc "$seconds - $waited + $SENTENCE_GAP"); fi
+      if isTrue "$waited > $TOPIC_GAP"; then seconds=$(calc "$seconds - $waited + $TOPIC_GAP"); fi
     done < <(timedSentences "$text")
   fi
   calc "$(wordCount "$text") * 60 / $seconds"
@@ -574,7 +703,7 @@ checkCues() {
 # and the folder size; fails if anything is out of range.
 checkAll() {
   local failed=0 name secs min max total=0 wait plays size lufs peak wpm notes
-  local rate want bits
+  local rate want bits words=0 speaking=0 showWpm
   echo
   printf '%-13s %8s %9s %7s %6s   %s\n' file seconds LUFS dBTP wpm "allowed seconds"
   for name in "${NARRATIONS[@]}" Music Wait; do
@@ -596,6 +725,8 @@ checkAll() {
       *) want=$VOICE_LUFS; rate=$RATE; bits=$BITRATE
          wpm=$(wordsPerMinute "$here/$name.mp3" "$here/texts/$name.txt")
          isTrue "$wpm >= $WPM_MIN && $wpm <= $WPM_MAX" || notes+="  PACE OUT OF RANGE"
+         words=$((words + $(wordCount "$here/texts/$name.txt")))
+         speaking=$(calc "$speaking + $(wordCount "$here/texts/$name.txt") * 60 / $wpm")
          wpm=$(printf '%.1f' "$wpm") ;;
     esac
     isTrue "$lufs >= $want - $LUFS_TOLERANCE && $lufs <= $want + $LUFS_TOLERANCE" ||
@@ -614,6 +745,10 @@ checkAll() {
          total=$(calc "$total + $secs * $plays") ;;
     esac
   done
+  showWpm=$(calc "$words * 60 / $speaking")
+  printf 'pace of all narrations together: %.1f words per minute (allowed %s..%s)\n' "$showWpm" \
+    "$SHOW_WPM_MIN" "$SHOW_WPM_MAX"
+  isTrue "$showWpm >= $SHOW_WPM_MIN && $showWpm <= $SHOW_WPM_MAX" || { echo "PACE OUT OF RANGE"; failed=1; }
   echo "pace allowed: $WPM_MIN..$WPM_MAX words per minute;" \
     "loudness: voice $VOICE_LUFS, music and chime $BED_LUFS LUFS (each +-$LUFS_TOLERANCE);" \
     "true peak at most $PEAK_DBTP dBTP"
@@ -647,19 +782,28 @@ checkAll() {
 }
 
 main() {
+  local name
   if [[ ${1:-} == --check ]]; then
+    [[ $# -eq 1 ]] || die "usage: $0 [--check | NAME...]"
     requireTools sox soxi ffmpeg
   else
-    [[ $# -eq 0 ]] || die "usage: $0 [--check]"
+    for name in "$@"; do
+      [[ $name =~ ^[A-Za-z0-9_]+$ && -f $here/texts/$name.txt ]] ||
+        die "no narration text texts/$name.txt; usage: $0 [--check | NAME...]"
+    done
     requireTools festival sox soxi lame ffmpeg
     requireVoice
   fi
   work=$(mktemp -d)
   trap 'rm -rf "$work"' EXIT
   if [[ ${1:-} != --check ]]; then
-    buildNarrations
-    buildMusic
-    buildWait
+    if (($# > 0)); then
+      buildNarrations "$@"
+    else
+      buildNarrations "${NARRATIONS[@]}"
+      buildMusic
+      buildWait
+    fi
   fi
   checkAll
 }

@@ -1,12 +1,15 @@
 #include "command_line.h"
 
+#include <cstdlib>
 #include <string>
 #include <string_view>
+
+namespace show {
 
 namespace {
 
 constexpr const char* kUsage =
-    "usage: presentation [--captions] [--kiosk[=SECONDS]] "
+    "usage: presentation [--captions] [--actual-size] [--kiosk[=SECONDS]] "
     "[--export FILE.mp4 [--size WxH] [--quiet]] [--help]";
 
 // clang-format off
@@ -14,7 +17,9 @@ constexpr struct {
     std::string_view name;
     const char* help;
 } kSwitches[] = {
-    {"--captions",        "show captions of the narration at the bottom of the window"},
+    {"--captions",        "start with captions of the narration on (C switches them)"},
+    {"--actual-size",     "draw one picture pixel per screen pixel instead of filling\n"
+                          "                    the screen"},
     {"--kiosk[=SECONDS]", "loop the show for a stand: it starts by itself, comes back to\n"
                           "                    the start screen after the closing slide and after SECONDS\n"
                           "                    (default 300) without input; X, Esc and closing the window\n"
@@ -40,33 +45,18 @@ void printHelp(std::ostream& out) {
             << "\n";
     }
     out << "\nCaptions are read from the WebVTT file beside each narration, such as\n"
-           "Sound/Title.vtt for Sound/Title.mp3.\n";
-    if (!kCanExport) out << "This build cannot export: it was built without FFmpeg.\n";
+           "Sound/Title.vtt for Sound/Title.mp3.\n"
+           "\nKeys (X and Esc anywhere, the others in full screen):\n"
+           "  X, Esc        quit\n"
+           "  R, Enter      replay the slide\n"
+           "  Left, Right   previous slide, next slide\n"
+           "  Space         pause or resume\n"
+           "  Shift         auto-play on or off\n"
+           "  C             captions on or off\n"
+           "  M             mute or unmute\n"
+           "  Up, Down      volume up or down\n";
+    if (!kCanExport) out << "\nThis build cannot export: it was built without FFmpeg.\n";
     out.flush();
-}
-
-// A whole number from `low` to `high`, or nothing.
-std::optional<int> number(std::string_view text, int low, int high) {
-    if (text.empty() || text.size() > 6) return std::nullopt;
-    int value = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9') return std::nullopt;
-        value = value * 10 + (c - '0');
-    }
-    if (value < low || value > high) return std::nullopt;
-    return value;
-}
-
-// A video size "WxH" with even sides (the video's colour planes are half size).
-bool readSize(std::string_view text, ShowOptions& options) {
-    const auto x = text.find('x');
-    if (x == std::string_view::npos) return false;
-    const auto width = number(text.substr(0, x), 64, 7680);
-    const auto height = number(text.substr(x + 1), 64, 4320);
-    if (!width || !height || *width % 2 || *height % 2) return false;
-    options.exportWidth = *width;
-    options.exportHeight = *height;
-    return true;
 }
 
 // The length of the well-formed UTF-8 sequence that starts `text` and encodes a printable
@@ -127,6 +117,30 @@ std::string escaped(std::string_view argument) {
     return shown;
 }
 
+// A whole number from `low` to `high`, or nothing.
+std::optional<int> number(std::string_view text, int low, int high) {
+    if (text.empty() || text.size() > 6) return std::nullopt;
+    int value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    if (value < low || value > high) return std::nullopt;
+    return value;
+}
+
+// A video size "WxH" with even sides (the video's colour planes are half size).
+bool readSize(std::string_view text, ShowOptions& options) {
+    const auto x = text.find('x');
+    if (x == std::string_view::npos) return false;
+    const auto width = number(text.substr(0, x), 64, 7680);
+    const auto height = number(text.substr(x + 1), 64, 4320);
+    if (!width || !height || *width % 2 || *height % 2) return false;
+    options.exportWidth = *width;
+    options.exportHeight = *height;
+    return true;
+}
+
 }  // namespace
 
 std::optional<int> readCommandLine(int argc, const char* const* argv, ShowOptions& options,
@@ -148,6 +162,8 @@ std::optional<int> readCommandLine(int argc, const char* const* argv, ShowOption
         };
         if (argument == "--captions") {
             options.captions = true;
+        } else if (argument == "--actual-size") {
+            options.actualSize = true;
         } else if (argument == "--kiosk") {
             options.kioskIdleSeconds = kDefaultKioskIdleSeconds;
         } else if (argument.substr(0, 8) == "--kiosk=") {
@@ -184,3 +200,5 @@ std::optional<int> readCommandLine(int argc, const char* const* argv, ShowOption
     }
     return std::nullopt;
 }
+
+}  // namespace show

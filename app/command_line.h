@@ -3,10 +3,15 @@
 #include <ostream>
 #include <string>
 
+namespace show {
+
 // What the command line asks of the show.
 struct ShowOptions {
     // Captions of the narration at the bottom of the window.
     bool captions = false;
+    // One picture pixel per screen pixel: the stage is not scaled up to fill a large screen, nor
+    // by the desktop's scale.
+    bool actualSize = false;
     // Kiosk mode: the show loops and cannot be ended by a passer-by; after this many seconds
     // without input in the middle of the show it returns to the start screen.
     std::optional<int> kioskIdleSeconds;
@@ -26,3 +31,5 @@ constexpr int kDefaultKioskIdleSeconds = 300;
 // for which one line goes to `errors`.
 std::optional<int> readCommandLine(int argc, const char* const* argv, ShowOptions& options,
                                    std::ostream& out, std::ostream& errors);
+
+}  // namespace show

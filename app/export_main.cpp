@@ -1,6 +1,5 @@
-// The video export as a program of its own, beside the presentation: `presentation --export`
-// starts it, so that the show itself does not load FFmpeg's libraries, which would slow its
-// start and take address space and file descriptors the show does not need.
+// The video export as a program of its own, which `presentation --export` runs in its place: only
+// an export loads FFmpeg's libraries, so the show itself starts as fast and as small as before.
 #include <exception>
 #include <iostream>
 
@@ -10,15 +9,17 @@
 #include "render/ttf_text_measurer.h"
 
 int main(int argc, char** argv) {
+    using namespace show;
     ShowOptions options;
     if (const auto exit = readCommandLine(argc, argv, options, std::cout, std::cerr)) return *exit;
     if (options.exportPath.empty()) {
-        std::cerr << "presentation: the export wants --export FILE.mp4" << std::endl;
+        std::cerr << "presentation: nothing to export: --export FILE.mp4 names the video"
+                  << std::endl;
         return 2;
     }
     try {
         TtfFonts fonts;
-        SdlFileSystem files;
+        SdlFileSystem files(argv[0], std::cerr);
         const ExportOptions exportOptions{
             options.exportPath, {options.exportWidth, options.exportHeight}, options.quiet};
         return exportShow(exportOptions, files, fonts, std::cerr);

@@ -1,5 +1,7 @@
 #include "frm_main.h"
 
+namespace show {
+
 // Start-up: prepares the splash before the window is first shown. Whether the screen counts as
 // tall is decided once it is shown (load()).
 void frmMain::Form_Load() {
@@ -18,3 +20,5 @@ void frmMain::Form_Load() {
     ImageAutoPlay_Click();
     ZoomEnabled = true;
 }
+
+}  // namespace show

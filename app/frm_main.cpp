@@ -1,5 +1,7 @@
 #include "frm_main.h"
 
+namespace show {
+
 namespace {
 // The window's style as designed: a title bar with the window menu and a minimise button.
 constexpr int32_t kDesignStyle = kWsCaption | kWsSysMenu | kWsMinimizeBox;
@@ -13,7 +15,8 @@ frmMain::frmMain(const Platform& platform)
       captionTrack(platform.player, platform.files, platform.clock, platform.errors, captionBand),
       WindowsMediaPlayer1(captionTrack),
       platform_(platform),
-      dispatcher_(platform.errors) {
+      dispatcher_(platform.errors),
+      noteTimer_("Note", 0, false, platform.clock) {
     window.setCaption(" Presentation 1.0");
     bindClicks();
     bindTimers();
@@ -28,24 +31,24 @@ void frmMain::load() {
     if (window.height() > 10000) TallScreen = true;
 }
 
-// The click handlers of the window's elements, by name for the error line; the slide pictures
-// zoom (bindZoomClicks).
+// The click handlers of the window's elements, each named after its element for the error line
+// ("Image1_Click"); the slide pictures zoom (bindZoomClicks).
 void frmMain::bindClicks() {
     const struct {
         const StageElement& element;
-        const char* handlerName;
         void (frmMain::*handler)();
     } handlers[] = {
-        {LabelExit, "LabelExit_Click", &frmMain::LabelExit_Click},
-        {Image1, "Image1_Click", &frmMain::Image1_Click},
-        {Label1, "Label1_Click", &frmMain::Label1_Click},
-        {ImageNext, "ImageNext_Click", &frmMain::ImageNext_Click},
-        {ImageBack, "ImageBack_Click", &frmMain::ImageBack_Click},
-        {ImageReplay, "ImageReplay_Click", &frmMain::ImageReplay_Click},
-        {ImageAutoPlay, "ImageAutoPlay_Click", &frmMain::ImageAutoPlay_Click},
+        {LabelExit, &frmMain::LabelExit_Click},
+        {Image1, &frmMain::Image1_Click},
+        {Label1, &frmMain::Label1_Click},
+        {ImageNext, &frmMain::ImageNext_Click},
+        {ImageBack, &frmMain::ImageBack_Click},
+        {ImageReplay, &frmMain::ImageReplay_Click},
+        {ImageAutoPlay, &frmMain::ImageAutoPlay_Click},
     };
     for (const auto& row : handlers) {
-        bind(row.element, row.handlerName, [this, handler = row.handler] { (this->*handler)(); });
+        bind(row.element, row.element.name() + "_Click",
+             [this, handler = row.handler] { (this->*handler)(); });
     }
     bindZoomClicks();
 }
@@ -66,6 +69,10 @@ void frmMain::bindTimers() {
         captionTrack.update();
     });
     dispatcher_.addTimer(captionTrack.timer(), "Captions", [this] { captionTrack.update(); });
+    dispatcher_.addTimer(noteTimer_, "Note", [this] {
+        noteTimer_.setEnabled(false);
+        notePauseState();
+    });
 }
 
 void frmMain::mouseDown(double x, double y, bool doubleClick) {
@@ -95,3 +102,5 @@ void frmMain::End() {
     WindowsMediaPlayer1.stop();
     throw ProgramEnd{};
 }
+
+}  // namespace show

@@ -14,6 +14,8 @@
 #include "toolkit/logical_window.h"
 #include "toolkit/user32.h"
 
+namespace show {
+
 struct SlideRow;
 struct AnimatedSlide;
 
@@ -121,6 +123,15 @@ public:
     void returnToWindow();
     void showClosingCard();
 
+    // The viewer's own controls (app/viewer_controls.cpp): captions on and off, mute, volume, and
+    // the short note on screen that says what changed.
+    void toggleCaptions();
+    void toggleMute();
+    void changeVolume(int step);
+    void showNote(const std::string& text);
+    // The "Paused" note follows Paused whenever no passing note is up.
+    void notePauseState();
+
     // Kiosk mode (engine/kiosk.cpp): the operator's chord that ends the show, the return to the
     // start screen, and the start of the show without a click.
     bool operatorChord(int16_t keyCode, int16_t shift) const;
@@ -166,6 +177,8 @@ private:
 
     Platform platform_;
     Dispatcher dispatcher_;
+    // Takes a passing note down.
+    IntervalTimer noteTimer_;
     std::map<const StageElement*, ClickBinding> clicks_;
     // The element the left button went down on, while it is held and the press can still click.
     const StageElement* pressed_ = nullptr;
@@ -178,3 +191,5 @@ private:
     IntervalTimer kioskStart_{"KioskStart", 8000, false, platform_.clock};
     IntervalTimer kioskIdle_{"KioskIdle", 300000, false, platform_.clock};
 };
+
+}  // namespace show

@@ -3,6 +3,8 @@
 #include "frm_main.h"
 #include "platform/key_codes.h"
 
+namespace show {
+
 namespace {
 
 // Keys that act only while the window is at full-screen width; tested in this order, and since
@@ -26,6 +28,7 @@ void pauseOrResume(frmMain& f) {
         f.WindowsMediaPlayer1.pause();
         f.Paused = true;
     }
+    f.notePauseState();
 }
 
 bool always(const frmMain&) { return true; }
@@ -40,6 +43,11 @@ const KeyCommand kKeyTable[] = {
     {kVkRight, startLabelShown, [](frmMain& f) { f.ImageNext_Click(); }},
     {kVkSpace, cuesRunning, pauseOrResume},
     {kVkShift, always, [](frmMain& f) { f.ImageAutoPlay_Click(); }},
+    // The viewer's own controls, on keys the show leaves free.
+    {kVkC, always, [](frmMain& f) { f.toggleCaptions(); }},
+    {kVkM, always, [](frmMain& f) { f.toggleMute(); }},
+    {kVkUp, always, [](frmMain& f) { f.changeVolume(+1); }},
+    {kVkDown, always, [](frmMain& f) { f.changeVolume(-1); }},
 };
 
 // The splash and the closing window are 11900 twips wide; full screen is as wide as the screen.
@@ -57,3 +65,5 @@ void frmMain::Form_KeyUp(int16_t keyCode, int16_t shift) {
         if (command.keyCode == keyCode && command.acts(*this)) command.run(*this);
     }
 }
+
+}  // namespace show

@@ -1,14 +1,15 @@
 // The presentation on the desktop: SDL2 window, software drawing, SDL2_mixer sound.
 #include <SDL.h>
-
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 #ifdef SHOW_HAVE_EXPORT
 #include <unistd.h>
 #endif
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <iostream>
@@ -21,21 +22,38 @@
 #include "platform/sdl/sdl_event_loop.h"
 #include "platform/sdl/sdl_file_system.h"
 #include "platform/sdl/sdl_window.h"
+#include "platform/sdl/stop_signals.h"
 #include "platform/sdl/window_target.h"
 #include "render/stage_renderer.h"
 #include "render/ttf_text_measurer.h"
 #include "stage/stage_table.h"
+#ifdef SHOW_HAVE_EXPORT
+#endif
 
+namespace show {
 namespace {
 
 // The window's client area as designed, in logical pixels.
 constexpr PixelSize kClientSize{785, 657};
+// The colour start-up gives the window, shown wherever nothing has been drawn yet (the window just
+// mapped or enlarged) instead of black.
+constexpr uint32_t kWindowColor = 0xFFFFFF;
 
-int runShow(const ShowOptions& options, TtfFonts& fonts) {
+// Ending is immediate: the process goes at once, taking its window and sound with it. An orderly
+// tear-down would wait for the audio device to drain (SDL waits two buffers' time on closing it,
+// whatever the driver) and for a picture being decoded ahead.
+[[noreturn]] void endAtOnce() {
+    std::cout.flush();
+    std::cerr.flush();
+    std::exit(0);
+}
+
+[[noreturn]] void runShow(const char* invokedAs, const ShowOptions& options, TtfFonts& fonts,
+                          const StopSignals& stop) {
     SdlClock clock;
-    SdlWindow window(kClientSize);
+    SdlWindow window(kClientSize, kWindowColor, options.actualSize, std::cerr);
     MixerPlayer player(std::cerr);
-    SdlFileSystem files;
+    SdlFileSystem files(invokedAs, std::cerr);
     Platform platform{window, player, files, clock, fonts, std::cerr};
     frmMain form(platform);
     if (options.captions) form.showCaptions();
@@ -45,13 +63,13 @@ int runShow(const ShowOptions& options, TtfFonts& fonts) {
     // size changes: made after start-up has sized the splash, it is made once.
     WindowTarget target(window);
     StageRenderer renderer(target, form, form, fonts, std::cerr, SdlEventLoop::waker());
-    SdlEventLoop loop(form, form, window, renderer, clock);
+    SdlEventLoop loop(form, form, window, renderer, clock, stop);
     loop.drawNow();
     // Pictures due soon are decoded ahead once the first frame is on screen.
     renderer.decodeAheadInBackground();
     player.open();
     loop.run();
-    return 0;
+    endAtOnce();
 }
 
 // Starts SDL on a display someone can see. Without one, SDL may fall back to a display that is
@@ -72,21 +90,25 @@ bool openDisplay(std::string& error) {
 }
 
 #ifdef SHOW_HAVE_EXPORT
-// The export is the program presentation-export beside this one, which alone loads FFmpeg's
-// libraries; it is given the same arguments.
-int runExport(char** argv) {
-    const SdlFileSystem files;
-    const std::string helper = files.programFolder() + files.separator() + "presentation-export";
-    execv(helper.c_str(), argv);
-    std::cerr << "presentation: cannot start the video export " << helper << ": "
-              << std::strerror(errno) << std::endl;
+// Hands the whole command line to the export program beside this one, in this process's place:
+// FFmpeg's libraries are loaded only by an export, never at the show's start. No shell is
+// involved, so no argument can change what runs.
+int runExport(const char* invokedAs, char** argv) {
+    const SdlFileSystem files(invokedAs, std::cerr);
+    const std::string program = files.programFolder() + files.separator() + "presentation-export";
+    argv[0] = const_cast<char*>(program.c_str());
+    execv(program.c_str(), argv);
+    std::cerr << "presentation: cannot start the export (" << program
+              << "): " << std::strerror(errno) << std::endl;
     return 1;
 }
 #endif
 
 }  // namespace
+}  // namespace show
 
 int main(int argc, char** argv) {
+    using namespace show;
 #if defined(__GLIBC__)
     // Decoded pictures are large blocks that come and go: each in its own mapping, freeing one
     // gives its memory back at once, so memory does not grow with the pictures shown. Left to
@@ -98,17 +120,15 @@ int main(int argc, char** argv) {
     ShowOptions options;
     if (const auto exit = readCommandLine(argc, argv, options, std::cout, std::cerr)) return *exit;
 #ifdef SHOW_HAVE_EXPORT
-    if (!options.exportPath.empty()) return runExport(argv);
+    if (!options.exportPath.empty()) return runExport(argv[0], argv);
 #endif
-    // A kiosk ignores the window's close, which SDL also reports for SIGINT and SIGTERM: without
-    // SDL's handlers those signals end it as they end any program.
-    if (options.kioskIdleSeconds) SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // A click that brings the window to the front also counts as a click on the stage.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     // A double click as on Windows: the second press within 4 x 4 pixels of the first.
     SDL_SetHint(SDL_HINT_MOUSE_DOUBLE_CLICK_RADIUS, "2");
-    int status = 1;
     try {
+        // Before SDL starts, which would otherwise take the signals for itself.
+        const StopSignals stop(SdlEventLoop::waker());
         // The stage's fonts open while SDL connects to the display, which does not need them.
         TtfFonts fonts;
         fonts.openInBackground({kDefaultFont, kCreditFont, kExitFont, kPromptFont});
@@ -117,10 +137,10 @@ int main(int argc, char** argv) {
             std::cerr << "presentation: cannot open a display: " << error << std::endl;
             return 1;
         }
-        status = runShow(options, fonts);
+        runShow(argv[0], options, fonts, stop);
     } catch (const std::exception& e) {
         std::cerr << "presentation: " << e.what() << std::endl;
     }
     SDL_Quit();
-    return status;
+    return 1;
 }

@@ -4,6 +4,8 @@
 #include "frm_main.h"
 #include "toolkit/int16.h"
 
+namespace show {
+
 namespace {
 // Settings of the title bar's buttons: window menu and minimise, no maximise.
 constexpr bool kControlBox = true;
@@ -106,3 +108,5 @@ void frmMain::LabelExit_Click() { End(); }
 
 // The title picture takes clicks but does nothing with them.
 void frmMain::Image1_Click() {}
+
+}  // namespace show

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstddef>
 
+namespace show {
+
 // One file built into the executable: a picture, the window icon or a font. Width and height are
 // the picture's pixel size (0 for fonts).
 struct EmbeddedAsset {
@@ -16,3 +18,5 @@ extern const std::size_t kEmbeddedAssetCount;
 
 // The asset with this file name, or nullptr.
 const EmbeddedAsset* findEmbeddedAsset(const char* name);
+
+}  // namespace show

@@ -15,6 +15,8 @@
 #include <unistd.h>
 #endif
 
+namespace show {
+
 // The SDL2_mixer functions the player uses. Where the library is a shared one, it is loaded when
 // the sound device is first opened rather than when the program starts: with the decoders it
 // depends on it took 5 to 7 ms to load, which the splash's first frame need not wait for. Where
@@ -266,6 +268,11 @@ void MixerPlayer::setVolume(int volume) {
     if (mix_) applyVolume();
 }
 
+void MixerPlayer::setMute(bool mute) {
+    mute_ = mute;
+    if (mix_) applyVolume();
+}
+
 // Halts and frees the current item, then the bytes it was decoded from.
 void MixerPlayer::freeMusic() {
     mix_->HaltMusic();
@@ -274,8 +281,10 @@ void MixerPlayer::freeMusic() {
     musicBytes_ = {};
 }
 
+// Muted is the music at volume 0; the volume itself is kept for when the sound comes back.
 void MixerPlayer::applyVolume() const {
-    mix_->VolumeMusic(static_cast<int>(std::lround(volume_ * MIX_MAX_VOLUME / 100.0)));
+    const int volume = mute_ ? 0 : volume_;
+    mix_->VolumeMusic(static_cast<int>(std::lround(volume * MIX_MAX_VOLUME / 100.0)));
 }
 
 // Marks the current item as failed and says why, once for each file.
@@ -284,3 +293,5 @@ void MixerPlayer::fail(const std::string& why) {
     if (!reported_.insert(url_).second) return;
     errors_ << "presentation: cannot play " << url_ << ": " << why << std::endl;
 }
+
+}  // namespace show

@@ -7,6 +7,9 @@
 #include "platform/media_player.h"
 
 typedef struct _Mix_Music Mix_Music;
+
+namespace show {
+
 struct MixerFunctions;
 
 // The narration and music player on SDL2_mixer. The sound device is opened on first use (or
@@ -36,6 +39,8 @@ public:
     bool failedToPlay() const override { return failed_; }
     void setVolume(int volume) override;
     int volume() const override { return volume_; }
+    void setMute(bool mute) override;
+    bool mute() const override { return mute_; }
 
 private:
     bool openDevice(std::string& reason);
@@ -54,5 +59,8 @@ private:
     bool failed_ = false;
     std::string url_;
     int volume_ = 50;
+    bool mute_ = false;
     std::set<std::string> reported_;
 };
+
+}  // namespace show

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <iterator>
+
+namespace show {
 
 namespace {
 
@@ -12,6 +15,9 @@ constexpr int64_t kStartGraceMs = 250;
 // A reckoned position this far ahead of what the player reports is wrong (the player stalled or
 // went back); the report is taken instead. Larger than any step a player reports in.
 constexpr int64_t kLargestStepMs = 250;
+// A caption stays up across a pause in the speech shorter than this, until the next one starts:
+// a band that blanks between every two sentences flickers.
+constexpr int64_t kHoldAcrossGapMs = 1500;
 
 const std::vector<CaptionCue> kNoCaptions;
 
@@ -35,10 +41,26 @@ CaptionTrack::CaptionTrack(MediaPlayer& player, const FileSystem& files, const C
       band_(band),
       timer_("Captions", 0, false, clock) {}
 
+void CaptionTrack::switchOn() {
+    if (on_) return;
+    on_ = true;
+    // Captions switched on halfway through a sound show from where it is.
+    if (!soundPath_.empty()) cues_ = &captionsFor(soundPath_);
+    update();
+}
+
+void CaptionTrack::switchOff() {
+    on_ = false;
+    timer_.setEnabled(false);
+    hide();
+}
+
+// What the player does is followed with captions on or off, so that captions switched on later
+// know where the sound is; its caption file is read only while they are on.
 void CaptionTrack::setURL(const std::string& path) {
     player_.setURL(path);
-    if (!on_) return;
-    cues_ = &captionsFor(path);
+    soundPath_ = path;
+    cues_ = on_ ? &captionsFor(path) : nullptr;
     sounding_ = !player_.failedToPlay();
     paused_ = false;
     startFromTheBeginning();
@@ -47,7 +69,6 @@ void CaptionTrack::setURL(const std::string& path) {
 
 void CaptionTrack::play() {
     player_.play();
-    if (!on_) return;
     if (paused_) {
         // Resumed: the position goes on from where it held, which may read 0 for a moment too.
         startedAtMs_ = clock_.nowMs();
@@ -65,7 +86,6 @@ void CaptionTrack::play() {
 
 void CaptionTrack::pause() {
     player_.pause();
-    if (!on_) return;
     anchored_ = false;
     // A sound that has already ended is not paused; a paused one holds its position, even 0.
     if (sounding_ && ended(this->position())) sounding_ = false;
@@ -75,7 +95,6 @@ void CaptionTrack::pause() {
 
 void CaptionTrack::stop() {
     player_.stop();
-    if (!on_) return;
     anchored_ = false;
     sounding_ = false;
     paused_ = false;
@@ -97,7 +116,9 @@ void CaptionTrack::update() {
                          [](int64_t at, const CaptionCue& cue) { return at < cue.endMs; });
     if (next == cues_->end()) return hide();
     const bool shown = next->startMs <= position;
-    band_.setText(shown ? next->text : std::string());
+    const bool held = !shown && next != cues_->begin() &&
+                      next->startMs - std::prev(next)->endMs < kHoldAcrossGapMs;
+    band_.setText(shown ? next->text : held ? std::prev(next)->text : std::string());
     if (paused_) return;
     const int64_t change = shown ? next->endMs : next->startMs;
     timer_.setInterval(static_cast<int>(std::min<int64_t>(change - position, INT_MAX)));
@@ -161,3 +182,5 @@ const std::vector<CaptionCue>& CaptionTrack::captionsFor(const std::string& soun
     }
     return entry->second;
 }
+
+}  // namespace show

@@ -12,7 +12,9 @@
 #include "toolkit/interval_timer.h"
 #include "webvtt_reader.h"
 
-// The show's player with captions: every call goes on to the player, and once switched on, the
+namespace show {
+
+// The show's player with captions: every call goes on to the player, and while switched on, the
 // caption of the sound that plays is kept in the caption band. A sound's captions are the WebVTT
 // file beside it (Title.vtt for Title.mp3); without one the sound has none, and a file that cannot
 // be read gives one line on the error stream and none either (until the sound plays again, if the
@@ -20,7 +22,8 @@
 //
 // The band is set from the player's position whenever the player is told to do something, and
 // again at the next moment a caption starts or ends, for which the timer is set from the position.
-// While the player is paused, has stopped or is past its last caption, the timer is off. A player
+// While the player is paused, has stopped or is past its last caption, the timer is off. A caption
+// stays up across a short pause in the speech, until the next one starts. A player
 // may report its position in steps (SDL2_mixer moves on 128 ms at a time for the show's MP3s),
 // so between two steps the position is reckoned on from the last step by the clock.
 class CaptionTrack : public MediaPlayer {
@@ -28,8 +31,10 @@ public:
     CaptionTrack(MediaPlayer& player, const FileSystem& files, const Clock& clock,
                  std::ostream& errors, CaptionBand& band);
 
-    // Captions are off until this is called.
-    void switchOn() { on_ = true; }
+    // Captions are off until switched on; they can be switched on and off at any time.
+    void switchOn();
+    void switchOff();
+    bool on() const { return on_; }
     // The timer whose ticks call update(); the window runs it with its own timers.
     IntervalTimer& timer() { return timer_; }
     // Shows the caption at the player's position and sets the timer for the next change.
@@ -44,6 +49,8 @@ public:
     bool failedToPlay() const override { return player_.failedToPlay(); }
     void setVolume(int volume) override { player_.setVolume(volume); }
     int volume() const override { return player_.volume(); }
+    void setMute(bool mute) override { player_.setMute(mute); }
+    bool mute() const override { return player_.mute(); }
 
 private:
     const std::vector<CaptionCue>& captionsFor(const std::string& soundPath);
@@ -62,6 +69,8 @@ private:
     CaptionBand& band_;
     IntervalTimer timer_;
     bool on_ = false;
+    // The sound last handed to the player.
+    std::string soundPath_;
     // Each caption file is read once; a missing, refused or malformed one is kept as no captions.
     // One that got no answer in time is not kept, so the next play of its sound reads it again.
     std::map<std::string, std::vector<CaptionCue>> readFiles_;
@@ -77,3 +86,5 @@ private:
     int64_t anchorPositionMs_ = 0;
     int64_t anchorClockMs_ = 0;
 };
+
+}  // namespace show

@@ -2,10 +2,11 @@
 
 #include <optional>
 
+namespace show {
+
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";
 constexpr std::string_view kArrow = "-->";
 // Hours beyond nine digits would overflow the milliseconds; no sound is that long anyway.
 constexpr std::size_t kLongestHours = 9;
@@ -147,7 +148,7 @@ bool timing(std::string_view line, CaptionCue& cue) {
 }
 
 // A cue's text as shown: tags such as <i> or <v Speaker> removed, character references decoded,
-// and NUL, which the text could not carry, replaced as WebVTT says.
+// a tab as a space, and control characters (NUL among them), which no font draws, dropped.
 std::string plainText(std::string_view text) {
     std::string plain;
     for (std::size_t i = 0; i < text.size();) {
@@ -167,10 +168,17 @@ std::string plainText(std::string_view text) {
             }
             if (decoded) continue;
         }
-        if (text[i] == '\0') {
-            plain += kReplacementCharacter;
-        } else {
-            plain += text[i];
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte == '\t') {
+            plain += ' ';
+        } else if (byte >= 0x20 && byte != 0x7F) {
+            // C1 controls (U+0080 to U+009F) have no glyph either.
+            const bool c1 = byte == 0xC2 && i + 1 < text.size() &&
+                            static_cast<unsigned char>(text[i + 1]) <= 0x9F;
+            if (c1)
+                ++i;
+            else
+                plain += text[i];
         }
         ++i;
     }
@@ -247,3 +255,5 @@ CaptionFile readWebVtt(std::string_view bytes) {
     file.ok = true;
     return file;
 }
+
+}  // namespace show

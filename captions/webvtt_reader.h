@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+namespace show {
+
 // One caption: its text (UTF-8, lines separated by '\n', markup removed) shown from startMs up to
 // but not including endMs of the sound's position.
 struct CaptionCue {
@@ -29,3 +31,5 @@ constexpr std::size_t kLargestCaptionFile = 1024 * 1024;
 // and its cues in order without overlapping, as the show shows one caption at a time; anything
 // else refuses the whole file, with the line at fault in the error.
 CaptionFile readWebVtt(std::string_view bytes);
+
+}  // namespace show

@@ -1,5 +1,7 @@
 #include "cue_tables.h"
 
+namespace show {
+
 // clang-format off
 const AnimatedSlide kDiagramSlide{
     &Stage::Image5,
@@ -17,3 +19,5 @@ const AnimatedSlide kReportSlide{
     {{0, 6}},
 };
 // clang-format on
+
+}  // namespace show

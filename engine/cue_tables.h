@@ -3,6 +3,8 @@
 
 #include "stage/stage.h"
 
+namespace show {
+
 // A cue: at this whole second of the narration, the slide's picture element takes the picture of
 // this element of its array.
 struct Cue {
@@ -23,3 +25,5 @@ struct AnimatedSlide {
 // Slide 0, the system diagram, and slide 3, the report formats.
 extern const AnimatedSlide kDiagramSlide;
 extern const AnimatedSlide kReportSlide;
+
+}  // namespace show

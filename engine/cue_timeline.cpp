@@ -7,6 +7,8 @@
 #include "slide_table.h"
 #include "toolkit/int16.h"
 
+namespace show {
+
 namespace {
 
 std::string positionText(double seconds) {
@@ -139,3 +141,5 @@ int16_t frmMain::timePlaySeconds() const {
 }
 
 void frmMain::setTimePlaySeconds(int seconds) { LabelTimePlay.setCaption(std::to_string(seconds)); }
+
+}  // namespace show

@@ -3,6 +3,8 @@
 #include "app/frm_main.h"
 #include "platform/key_codes.h"
 
+namespace show {
+
 namespace {
 // The start screen starts the show this long after it appears: the title card is complete after
 // five seconds of music, and stays a moment before the first slide.
@@ -65,3 +67,5 @@ void frmMain::returnToStartScreen() {
     Label1.setVisible(true);
     kioskStart_.setEnabled(true);
 }
+
+}  // namespace show

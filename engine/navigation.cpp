@@ -1,6 +1,8 @@
 #include "app/frm_main.h"
 #include "toolkit/int16.h"
 
+namespace show {
+
 // Goes on to the next slide.
 void frmMain::ImageNext_Click() {
     Label1_Click();
@@ -48,3 +50,5 @@ void frmMain::TimerWait_Timer() {
         Label1_Click();
     }
 }
+
+}  // namespace show

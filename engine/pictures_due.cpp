@@ -4,6 +4,8 @@
 #include "cue_tables.h"
 #include "slide_table.h"
 
+namespace show {
+
 namespace {
 
 // How far past the last cue tick the frames are due. Ticks come about a second apart, so the
@@ -61,3 +63,5 @@ std::vector<const Picture*> frmMain::picturesDueSoon() {
     }
     return due;
 }
+
+}  // namespace show

@@ -2,6 +2,8 @@
 #include "slide_table.h"
 #include "toolkit/int16.h"
 
+namespace show {
+
 // Clears the previous screen, silences the player and moves on to the next slide number.
 void frmMain::AdvanceSlide() {
     HidePictures();
@@ -14,3 +16,5 @@ void frmMain::AdvanceSlide() {
 void frmMain::HidePictures() {
     for (PictureBox* picture : screenPictures(*this)) picture->setVisible(false);
 }
+
+}  // namespace show

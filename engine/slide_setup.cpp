@@ -2,6 +2,8 @@
 #include "slide_table.h"
 #include "toolkit/int16.h"
 
+namespace show {
+
 namespace {
 // Pictures no higher than this sit at Top 840; higher ones end at 9500.
 constexpr double kLowPictureHeight = 8700;
@@ -24,6 +26,7 @@ void frmMain::stopCues() {
     Timer1.setInterval(1950);
     SkipWait = false;
     Paused = false;
+    notePauseState();
     ZoomBaseWidth = 0;
     ZoomBaseHeight = 0;
     cuesLooping_ = false;
@@ -103,3 +106,5 @@ void frmMain::PlaceSlidePicture(PictureBox& picture) {
 std::string frmMain::CheckFile(const std::string& path) const {
     return platform_.files.fileExists(path) ? "OK" : "NO";
 }
+
+}  // namespace show

@@ -3,6 +3,8 @@
 #include "app/frm_main.h"
 #include "cue_tables.h"
 
+namespace show {
+
 namespace {
 constexpr bool kZooms = true;
 constexpr bool kStill = false;
@@ -64,3 +66,5 @@ std::vector<PictureBox*> screenPictures(Stage& stage) {
     for (const SlideRow& slide : kSlides) pictures.push_back(&slide.picture.in(stage));
     return pictures;
 }
+
+}  // namespace show

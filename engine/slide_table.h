@@ -4,6 +4,8 @@
 
 #include "stage/stage_picture.h"
 
+namespace show {
+
 class frmMain;
 struct AnimatedSlide;
 
@@ -37,3 +39,5 @@ constexpr int16_t kStartScreen = 0;
 // The elements that show a screen's picture, hidden between slides: the title picture and every
 // slide's picture.
 std::vector<PictureBox*> screenPictures(Stage& stage);
+
+}  // namespace show

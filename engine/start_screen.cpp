@@ -1,5 +1,7 @@
 #include "app/frm_main.h"
 
+namespace show {
+
 // End of the splash: the window goes full screen with the start music and the start prompt.
 void frmMain::Timer2_Timer() {
     window.hide();
@@ -16,3 +18,5 @@ void frmMain::Timer2_Timer() {
     window.show();
     if (kiosk_) kioskStart_.setEnabled(true);
 }
+
+}  // namespace show

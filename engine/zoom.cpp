@@ -2,6 +2,8 @@
 #include "slide_table.h"
 #include "toolkit/int16.h"
 
+namespace show {
+
 // Enlarges a slide picture by a tenth of the window's size, or returns it to the recorded size.
 // One record serves the whole slide: the first click after a set-up takes it.
 void frmMain::zoomToggle(PictureBox& picture) {
@@ -41,3 +43,5 @@ void frmMain::bindZoomClicks() {
         }
     }
 }
+
+}  // namespace show

@@ -4,6 +4,8 @@
 
 #include "sound_bank.h"
 
+namespace show {
+
 namespace {
 int64_t samplesIn(int64_t ms) { return ms * kExportSampleRate / 1000; }
 }  // namespace
@@ -32,3 +34,5 @@ void AudioMix::render(int64_t first, size_t count, float* out) const {
     }
     for (size_t i = 0; i < count; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
 }
+
+}  // namespace show

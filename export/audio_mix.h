@@ -5,6 +5,8 @@
 
 #include "recording_player.h"
 
+namespace show {
+
 class SoundBank;
 
 // The sound a viewer hears, as samples of the video's timeline at the export's rate: every
@@ -26,3 +28,5 @@ private:
     };
     std::vector<Placed> placed_;
 };
+
+}  // namespace show

@@ -14,6 +14,8 @@ extern "C" {
 
 #include "sound_bank.h"
 
+namespace show {
+
 namespace {
 
 constexpr AVRational kMilliseconds{1, 1000};
@@ -347,3 +349,5 @@ void Mp4Writer::write(AVPacket* packet, AVStream* stream) {
     av_packet_unref(packet);
     check(result, "cannot write " + path_);
 }
+
+}  // namespace show

@@ -21,6 +21,8 @@ struct AVPacket;
 struct AVStream;
 struct SwsContext;
 
+namespace show {
+
 // Why the export failed, in words for the user.
 class ExportError : public std::runtime_error {
 public:
@@ -97,3 +99,5 @@ private:
     // carry durations through, and the last one sets the video's length.
     std::map<int64_t, int64_t> frameDurations_;
 };
+
+}  // namespace show

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <string>
 
+namespace show {
+
 namespace {
 
 constexpr int kBarWidth = 30;
@@ -53,3 +55,5 @@ void ProgressMeter::write(int slide, int64_t doneMs, bool last) {
         out_ << "exporting: " << line << "\n" << std::flush;
     }
 }
+
+}  // namespace show

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <ostream>
 
+namespace show {
+
 // The export's progress on standard error: the slide, a bar, the percentage and the time left.
 // On a terminal one line is redrawn in place a few times a second; otherwise a line is written
 // for each new slide, so that a log stays short.
@@ -26,3 +28,5 @@ private:
     std::chrono::steady_clock::time_point shown_{};
     int shownSlide_ = -2;
 };
+
+}  // namespace show

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace show {
+
 void RecordingPlayer::setURL(const std::string& path) {
     endSpan();
     if (const DecodedSound* sound = sounds_.find(path)) {
@@ -34,7 +36,8 @@ void RecordingPlayer::beginSpan() {
     const DecodedSound* sound = sounds_.find(player_.URL());
     if (!sound) return;
     const auto from = static_cast<int64_t>(std::llround(player_.currentPosition() * 1000));
-    open_ = SoundSpan{player_.URL(), clock_.nowMs(), from, 0, player_.volume() / 100.0};
+    open_ = SoundSpan{player_.URL(), clock_.nowMs(), from, 0,
+                      player_.mute() ? 0.0 : player_.volume() / 100.0};
     openFileMs_ = static_cast<int64_t>(std::llround(sound->seconds() * 1000));
 }
 
@@ -60,3 +63,5 @@ std::vector<SoundSpan> RecordingPlayer::spans() const {
     }
     return all;
 }
+
+}  // namespace show

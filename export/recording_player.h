@@ -8,6 +8,8 @@
 #include "platform/sim/sim_player.h"
 #include "sound_bank.h"
 
+namespace show {
+
 // A stretch of one sound file that played without a break: from `fromMs` of the file, at `atMs`
 // of the clock, for `lengthMs`, at `gain` (the player's volume as a factor).
 struct SoundSpan {
@@ -34,6 +36,8 @@ public:
     bool failedToPlay() const override { return player_.failedToPlay(); }
     void setVolume(int volume) override { player_.setVolume(volume); }
     int volume() const override { return player_.volume(); }
+    void setMute(bool mute) override { player_.setMute(mute); }
+    bool mute() const override { return player_.mute(); }
 
     // Every stretch played so far, the one playing now up to the clock's present.
     std::vector<SoundSpan> spans() const;
@@ -52,3 +56,5 @@ private:
     std::optional<SoundSpan> open_;
     int64_t openFileMs_ = 0;
 };
+
+}  // namespace show

@@ -9,6 +9,8 @@
 
 #include "virtual_show.h"
 
+namespace show {
+
 double frameScale(PixelSize frame) { return std::min(frame.width / 1024.0, frame.height / 768.0); }
 
 ShowFrames::ShowFrames(VirtualShow& show, PixelSize frame, const TtfFonts& fonts,
@@ -70,3 +72,5 @@ FramePixels ShowFrames::drawWindow() {
     SDL_BlitSurface(drawn, nullptr, composed_, &place);
     return {static_cast<const uint8_t*>(composed_->pixels), composed_->pitch};
 }
+
+}  // namespace show

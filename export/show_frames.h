@@ -8,9 +8,12 @@
 #include "render/surface_target.h"
 #include "render/tooltip_tracker.h"
 
+struct SDL_Surface;
+
+namespace show {
+
 class TtfFonts;
 class VirtualShow;
-struct SDL_Surface;
 
 // Draws the virtual show's stage into video frames with the program's own renderer. While the
 // window covers the screen, the frame is the screen. The closing slide's smaller window is drawn
@@ -47,3 +50,5 @@ private:
 // desktop (a screen larger than 1024 x 768 counts as scaled), applied to smaller frames too so
 // that the stage always fills the frame.
 double frameScale(PixelSize frame);
+
+}  // namespace show

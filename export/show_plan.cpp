@@ -8,6 +8,8 @@
 #include "platform/file_system.h"
 #include "virtual_show.h"
 
+namespace show {
+
 ShowPlan planShow(VirtualShow& show) {
     ShowPlan plan;
     uint64_t changes = show.form().changes().count();
@@ -129,3 +131,5 @@ std::string webVttText(const std::vector<CaptionCue>& cues) {
     }
     return text;
 }
+
+}  // namespace show

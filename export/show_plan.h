@@ -6,6 +6,8 @@
 #include "captions/webvtt_reader.h"
 #include "recording_player.h"
 
+namespace show {
+
 class FileSystem;
 class VirtualShow;
 
@@ -41,3 +43,5 @@ std::vector<CaptionCue> showCaptions(const std::vector<SoundSpan>& sounds, const
 
 // The captions as a WebVTT file.
 std::string webVttText(const std::vector<CaptionCue>& cues);
+
+}  // namespace show

@@ -10,6 +10,8 @@ extern "C" {
 
 #include <sys/stat.h>
 
+namespace show {
+
 namespace {
 
 // FFmpeg's objects, released however decoding ends.
@@ -108,3 +110,5 @@ const DecodedSound* SoundBank::find(const std::string& path) {
     if (it == sounds_.end()) it = sounds_.emplace(path, decodeSound(path)).first;
     return it->second.get();
 }
+
+}  // namespace show

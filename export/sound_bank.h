@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+namespace show {
+
 // The samples of one sound file, mono at the export's sample rate.
 struct DecodedSound {
     std::vector<float> samples;
@@ -27,3 +29,5 @@ private:
 
 // Decodes a whole file; nullptr when it cannot be opened or holds no decodable audio.
 std::unique_ptr<DecodedSound> decodeSound(const std::string& path);
+
+}  // namespace show

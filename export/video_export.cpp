@@ -26,6 +26,8 @@ extern "C" {
 #include "sound_bank.h"
 #include "virtual_show.h"
 
+namespace show {
+
 namespace {
 
 // Set by a signal that asks the program to stop (Ctrl+C, a terminal closed, kill): the export then
@@ -248,3 +250,5 @@ int exportShow(const ExportOptions& options, const FileSystem& files, const TtfF
         return 1;
     }
 }
+
+}  // namespace show

@@ -4,6 +4,8 @@
 
 #include "platform/units.h"
 
+namespace show {
+
 class FileSystem;
 class TtfFonts;
 
@@ -29,3 +31,5 @@ int exportShow(const ExportOptions& options, const FileSystem& files, const TtfF
 
 // The captions file beside a video: FILE.vtt for FILE.mp4.
 std::string captionsPathFor(const std::string& videoPath);
+
+}  // namespace show

@@ -1,5 +1,7 @@
 #include "virtual_show.h"
 
+namespace show {
+
 namespace {
 // The window's client area as designed, in logical pixels, as on the desktop.
 constexpr PixelSize kClientSize{785, 657};
@@ -59,3 +61,5 @@ std::vector<SoundSpan> VirtualShow::sounds() const {
     for (SoundSpan& span : spans) span.atMs -= originMs_;
     return spans;
 }
+
+}  // namespace show

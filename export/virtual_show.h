@@ -10,6 +10,8 @@
 #include "platform/sim/sim_window.h"
 #include "recording_player.h"
 
+namespace show {
+
 class FileSystem;
 class SoundBank;
 class TextMeasurer;
@@ -53,3 +55,5 @@ private:
     int64_t originMs_ = 0;
     bool clicked_ = false;
 };
+
+}  // namespace show

@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <optional>
 
+namespace show {
+
 // What an event loop delivers to the window: clicks, key releases, timer ticks and the close.
 class EventSink {
 public:
@@ -21,3 +23,5 @@ public:
     virtual void close() = 0;
     virtual bool ended() const = 0;
 };
+
+}  // namespace show

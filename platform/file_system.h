@@ -2,6 +2,8 @@
 #include <cstddef>
 #include <string>
 
+namespace show {
+
 // A small file read whole: its bytes, or that it is missing, or why it could not be read. No answer
 // in time is no answer about the file itself: asked again later, the folder may well answer.
 struct FileContents {
@@ -28,3 +30,5 @@ public:
     // blocks for long.
     virtual FileContents readFile(const std::string& path, std::size_t largest) const = 0;
 };
+
+}  // namespace show

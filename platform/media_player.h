@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+namespace show {
+
 // The narration and music player. Setting the URL loads the file and starts it at once; a missing
 // or unplayable file is silent with position 0, never an error. The position reads exactly 0 once
 // the item has ended or was stopped, and holds while paused.
@@ -22,4 +24,9 @@ public:
     // Loudness of later playback, 0 to 100.
     virtual void setVolume(int volume) = 0;
     virtual int volume() const = 0;
+    // Silences playback without changing the volume, and lets it be heard again.
+    virtual void setMute(bool mute) = 0;
+    virtual bool mute() const = 0;
 };
+
+}  // namespace show

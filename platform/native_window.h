@@ -3,6 +3,8 @@
 
 #include "units.h"
 
+namespace show {
+
 // The primary screen: its rectangle in the window's coordinates, and how many of those pixels
 // make one logical (96-dpi) pixel.
 struct PrimaryScreen {
@@ -25,6 +27,10 @@ public:
     virtual bool decorated() const = 0;
     virtual bool maximized() const = 0;
     virtual void setNormalState() = 0;
+    // Asks, before the window is first shown, what frame the window manager will put around it.
+    // True if the outer rectangle includes that frame from now on, so that the window can be
+    // given its final place before it is shown; false if the frame is known only once it shows.
+    virtual bool learnFrame() { return false; }
     // Showing returns once the window manager has framed the window, if one runs.
     virtual void setVisible(bool visible) = 0;
     virtual bool visible() const = 0;
@@ -34,3 +40,5 @@ public:
     virtual PrimaryScreen primaryScreen() const = 0;
     virtual void repaint() = 0;
 };
+
+}  // namespace show

@@ -7,6 +7,8 @@
 #include "native_window.h"
 #include "text_measurer.h"
 
+namespace show {
+
 // The pieces a back end provides to the main window: the real desktop, or the simulated one that
 // tests run in virtual time.
 struct Platform {
@@ -17,3 +19,5 @@ struct Platform {
     const TextMeasurer& text;
     std::ostream& errors;
 };
+
+}  // namespace show

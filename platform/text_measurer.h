@@ -3,6 +3,8 @@
 
 #include "units.h"
 
+namespace show {
+
 // A label's font as the stage names it; the back end maps the face to a shipped font.
 struct FontSpec {
     std::string face = "MS Sans Serif";
@@ -25,3 +27,5 @@ public:
     // Extent of the text in the font, in pixels (width of the run, height of the font's line).
     virtual PixelSize measure(const FontSpec& font, const std::string& text) const = 0;
 };
+
+}  // namespace show

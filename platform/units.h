@@ -1,5 +1,7 @@
 #pragma once
 
+namespace show {
+
 // Every position and size the show works with is in twips; the screen has 15 twips per logical
 // pixel (96 dots per inch).
 constexpr double kTwipsPerPixel = 15.0;
@@ -18,3 +20,5 @@ struct PixelRect {
         return x == o.x && y == o.y && width == o.width && height == o.height;
     }
 };
+
+}  // namespace show

@@ -4,21 +4,17 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
-#include <cmath>
 
 #include "stage/caption_band.h"
 #include "ttf_text_measurer.h"
 
+namespace show {
+
 namespace {
 
-// The text's height is a 24th of the window's (32 px on a 768-pixel screen), as broadcast
-// captions are sized, within limits for very small and very large windows (logical pixels).
-constexpr int kLinesPerWindow = 24;
-constexpr int kSmallestText = 18;
-constexpr int kLargestText = 64;
-// White text on black at about two thirds opacity: legible over any picture.
+// White on an opaque near-black box: well over 4.5:1 whatever is around it.
 constexpr SDL_Color kTextColor{255, 255, 255, 255};
-constexpr Uint8 kBandOpacity = 170;
+constexpr SDL_Color kBoxColor{16, 16, 16, 255};
 
 }  // namespace
 
@@ -26,60 +22,71 @@ CaptionPainter::~CaptionPainter() {
     if (texture_) SDL_DestroyTexture(texture_);
 }
 
-std::optional<CaptionPainter::Layout> CaptionPainter::layout(SDL_Renderer* renderer,
-                                                             const CaptionBand& band,
-                                                             double scale) {
-    if (band.text().empty()) return std::nullopt;
+SDL_Rect CaptionPainter::place(SDL_Renderer* renderer, const CaptionBand& band, double scale,
+                               const std::vector<PixelRect>& occupied) {
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer, &width, &height);
-    const int logicalText =
-        std::clamp(static_cast<int>(std::lround(height / scale / kLinesPerWindow)), kSmallestText,
-                   kLargestText);
-    const int pixelSize = static_cast<int>(std::lround(logicalText * scale));
-    // Room of half the text's height around it: above, below and at either side.
-    const int padding = pixelSize / 2;
-    if (!render(renderer, band.text(), pixelSize, std::max(1, width - 4 * padding))) {
-        return std::nullopt;
+    const bool same = texture_ && band.text() == text_ && width == window_.width &&
+                      height == window_.height && scale == scale_ && occupied == occupied_;
+    if (!same) {
+        if (texture_) SDL_DestroyTexture(texture_);
+        texture_ = nullptr;
+        text_ = band.text();
+        window_ = {width, height};
+        scale_ = scale;
+        occupied_ = occupied;
+        layout_ = layOutCaption(text_, window_, scale, occupied, fonts_);
+        if (layout_ && !render(renderer)) layout_.reset();
     }
-    const SDL_Rect area{0, height - height_ - 2 * padding, width, height_ + 2 * padding};
-    return Layout{area, {(width - width_) / 2, area.y + padding, width_, height_}};
+    if (!layout_) return SDL_Rect{0, 0, 0, 0};
+    const PixelRect& box = layout_->box;
+    return SDL_Rect{box.x, box.y, box.width, box.height};
 }
 
-SDL_Rect CaptionPainter::area(SDL_Renderer* renderer, const CaptionBand& band, double scale) {
-    const auto laid = layout(renderer, band, scale);
-    return laid ? laid->band : SDL_Rect{0, 0, 0, 0};
-}
-
-void CaptionPainter::draw(SDL_Renderer* renderer, const CaptionBand& band, double scale) {
-    const auto laid = layout(renderer, band, scale);
-    if (!laid) return;
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, kBandOpacity);
-    SDL_RenderFillRect(renderer, &laid->band);
+void CaptionPainter::draw(SDL_Renderer* renderer) {
+    if (!layout_ || !texture_) return;
+    const PixelRect& box = layout_->box;
+    const SDL_Rect area{box.x, box.y, box.width, box.height};
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-    SDL_RenderCopy(renderer, texture_, nullptr, &laid->text);
+    SDL_SetRenderDrawColor(renderer, kBoxColor.r, kBoxColor.g, kBoxColor.b, kBoxColor.a);
+    SDL_RenderFillRect(renderer, &area);
+    int w = 0, h = 0;
+    SDL_QueryTexture(texture_, nullptr, nullptr, &w, &h);
+    const SDL_Rect text{box.x + (box.width - w) / 2, box.y + (box.height - h) / 2, w, h};
+    SDL_RenderCopy(renderer, texture_, nullptr, &text);
 }
 
-bool CaptionPainter::render(SDL_Renderer* renderer, const std::string& text, int pixelSize,
-                            int wrapWidth) {
-    if (texture_ && text == text_ && pixelSize == pixelSize_ && wrapWidth == wrapWidth_) {
-        return true;
+// Each line rendered on its own and centred in one image as wide as the widest line.
+bool CaptionPainter::render(SDL_Renderer* renderer) {
+    TTF_Font* font = fonts_.open(layout_->font);
+    std::vector<SDL_Surface*> lines;
+    int widest = 0;
+    for (const std::string& line : layout_->lines) {
+        SDL_Surface* surface = TTF_RenderUTF8_Blended(font, line.c_str(), kTextColor);
+        if (surface) widest = std::max(widest, surface->w);
+        lines.push_back(surface);
     }
-    if (texture_) SDL_DestroyTexture(texture_);
-    texture_ = nullptr;
-    text_ = text;
-    pixelSize_ = pixelSize;
-    wrapWidth_ = wrapWidth;
-    // TtfFonts takes sizes in points at 96 dpi: three quarters of a pixel each.
-    TTF_Font* font = fonts_.open(FontSpec{"Arial", pixelSize * 0.75, false, false});
-    TTF_SetFontWrappedAlign(font, TTF_WRAPPED_ALIGN_CENTER);
-    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), kTextColor,
-                                                          static_cast<Uint32>(wrapWidth));
-    TTF_SetFontWrappedAlign(font, TTF_WRAPPED_ALIGN_LEFT);
-    if (!surface) return false;
-    texture_ = SDL_CreateTextureFromSurface(renderer, surface);
-    width_ = surface->w;
-    height_ = surface->h;
-    SDL_FreeSurface(surface);
+    const int lineHeight = layout_->lineHeight;
+    SDL_Surface* image = SDL_CreateRGBSurfaceWithFormat(
+        0, std::max(1, widest), std::max(1, lineHeight * static_cast<int>(lines.size())), 32,
+        SDL_PIXELFORMAT_ARGB8888);
+    if (image) {
+        SDL_FillRect(image, nullptr, SDL_MapRGBA(image->format, 0, 0, 0, 0));
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (!lines[i]) continue;
+            SDL_SetSurfaceBlendMode(lines[i], SDL_BLENDMODE_NONE);
+            SDL_Rect at{(widest - lines[i]->w) / 2, static_cast<int>(i) * lineHeight, lines[i]->w,
+                        lines[i]->h};
+            SDL_BlitSurface(lines[i], nullptr, image, &at);
+        }
+        texture_ = SDL_CreateTextureFromSurface(renderer, image);
+        if (texture_) SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
+        SDL_FreeSurface(image);
+    }
+    for (SDL_Surface* line : lines) {
+        if (line) SDL_FreeSurface(line);
+    }
     return texture_ != nullptr;
 }
+
+}  // namespace show

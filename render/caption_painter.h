@@ -3,15 +3,21 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
-class CaptionBand;
-class TtfFonts;
+#include "captions/caption_layout.h"
+
 struct SDL_Renderer;
 struct SDL_Texture;
 
-// Draws the caption band over the stage: white Liberation Sans, centred, on a dark translucent
-// band across the bottom of the window. The text is sized to the window so that it reads from a
-// few metres away, and lines too long for the window are wrapped, never cut.
+namespace show {
+
+class CaptionBand;
+class TtfFonts;
+
+// Draws the caption: white Liberation Sans, centred, in an opaque dark box placed where it hides
+// nothing of the stage (captions/caption_layout.h). Only what fits the box is rendered, so a cue
+// of any length costs no more than a full box.
 class CaptionPainter {
 public:
     explicit CaptionPainter(const TtfFonts& fonts) : fonts_(fonts) {}
@@ -19,27 +25,26 @@ public:
     CaptionPainter(const CaptionPainter&) = delete;
     CaptionPainter& operator=(const CaptionPainter&) = delete;
 
-    // Where the band draws, in drawable pixels; empty when it holds no caption. `scale` is
-    // drawable pixels per logical pixel.
-    SDL_Rect area(SDL_Renderer* renderer, const CaptionBand& band, double scale);
-    // Draws the band if it holds a caption.
-    void draw(SDL_Renderer* renderer, const CaptionBand& band, double scale);
+    // Lays the caption out around what the stage draws (`occupied`, drawable pixels) and renders
+    // it; returns where its box draws, empty when there is no caption. `scale` is drawable pixels
+    // per logical pixel.
+    SDL_Rect place(SDL_Renderer* renderer, const CaptionBand& band, double scale,
+                   const std::vector<PixelRect>& occupied);
+    // Draws the caption as last placed.
+    void draw(SDL_Renderer* renderer);
 
 private:
-    struct Layout {
-        SDL_Rect band;
-        SDL_Rect text;
-    };
-    // The band and its text for the window's size, with the text rendered; none without a caption.
-    std::optional<Layout> layout(SDL_Renderer* renderer, const CaptionBand& band, double scale);
-    // The caption rendered for the current text, size and width, kept until one changes.
-    bool render(SDL_Renderer* renderer, const std::string& text, int pixelSize, int wrapWidth);
+    // The lines rendered into one texture, kept until the layout changes.
+    bool render(SDL_Renderer* renderer);
 
     const TtfFonts& fonts_;
+    // What the layout was made from, and the layout.
     std::string text_;
-    int pixelSize_ = 0;
-    int wrapWidth_ = 0;
+    PixelSize window_;
+    double scale_ = 0;
+    std::vector<PixelRect> occupied_;
+    std::optional<CaptionLayout> layout_;
     SDL_Texture* texture_ = nullptr;
-    int width_ = 0;
-    int height_ = 0;
 };
+
+}  // namespace show

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace show {
+
 namespace {
 
 using Look = DamageTracker::Look;
@@ -93,3 +95,5 @@ std::optional<SDL_Rect> DamageTracker::region(std::vector<Look> looks, const Bac
     if (!SDL_IntersectRect(&region, &window, &shown)) return std::nullopt;
     return shown;
 }
+
+}  // namespace show

@@ -7,6 +7,8 @@
 
 #include "stage/label.h"
 
+namespace show {
+
 struct Picture;
 
 // Works out which part of the window a frame must draw: the areas of whatever changed since the
@@ -64,3 +66,5 @@ bool operator==(const DamageTracker::Backdrop& a, const DamageTracker::Backdrop&
 inline bool operator!=(const DamageTracker::Backdrop& a, const DamageTracker::Backdrop& b) {
     return !(a == b);
 }
+
+}  // namespace show

@@ -4,6 +4,8 @@
 
 struct SDL_Renderer;
 
+namespace show {
+
 // Where the stage renderer draws: a window on the desktop, an off-screen surface (a video frame,
 // a test) or a browser canvas. The renderer only ever draws through a software renderer made by
 // the target, and asks the target to show what it drew.
@@ -20,3 +22,5 @@ public:
     // Shows the frame just drawn: all of it when `region` is null, else only that region.
     virtual void present(SDL_Renderer* renderer, const SDL_Rect* region) = 0;
 };
+
+}  // namespace show

@@ -14,6 +14,8 @@
 #include "assets/embedded_assets.h"
 #include "stage/picture.h"
 
+namespace show {
+
 namespace {
 
 // A built-in picture is read from the program file's own pages. Once it is decoded they are given
@@ -204,3 +206,5 @@ std::size_t PictureStore::decodedCount() {
         return e.second.surface || e.second.texture;
     }));
 }
+
+}  // namespace show

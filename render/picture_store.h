@@ -11,10 +11,13 @@
 #include <thread>
 #include <vector>
 
-struct Picture;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
+
+namespace show {
+
+struct Picture;
 
 // Decoded pictures as a cache. The compressed pictures are built into the program; a picture is
 // decoded when it is first drawn, or ahead of time on a worker thread once it is due soon
@@ -88,3 +91,5 @@ private:
     bool stopping_ = false;
     std::thread worker_;
 };
+
+}  // namespace show

@@ -11,6 +11,7 @@
 
 #include "caption_painter.h"
 #include "draw_target.h"
+#include "note_painter.h"
 #include "picture_store.h"
 #include "platform/units.h"
 #include "stage/picture_box.h"
@@ -18,6 +19,8 @@
 #include "stage/stage.h"
 #include "tooltip_tracker.h"
 #include "ttf_text_measurer.h"
+
+namespace show {
 
 namespace {
 
@@ -46,6 +49,7 @@ StageRenderer::StageRenderer(DrawTarget& target, const Stage& stage, PicturesDue
     pictures_ =
         std::make_unique<PictureStore>(target.pixelFormat(), errors, std::move(pictureDecoded));
     captions_ = std::make_unique<CaptionPainter>(fonts);
+    note_ = std::make_unique<NotePainter>(fonts);
 }
 
 StageRenderer::~StageRenderer() {
@@ -55,6 +59,7 @@ StageRenderer::~StageRenderer() {
     if (tooltipText_.texture) SDL_DestroyTexture(tooltipText_.texture);
     pictures_.reset();
     captions_.reset();
+    note_.reset();
     SDL_DestroyRenderer(renderer_);
 }
 
@@ -83,8 +88,6 @@ void StageRenderer::draw(const TooltipTracker& tooltip, bool wholeFrame) {
     int drawableWidth = 0, drawableHeight = 0;
     SDL_GetRendererOutputSize(renderer_, &drawableWidth, &drawableHeight);
     scale_ = target_.scale();
-    // At a whole scale every picture pixel becomes a square of screen pixels, which is as sharp
-    // as a 96-dpi picture gets; other scales are smoothed.
     wholeScale_ = scale_ == std::floor(scale_);
 
     if (wholeFrame) damage_.markAll();
@@ -111,14 +114,16 @@ void StageRenderer::draw(const TooltipTracker& tooltip, bool wholeFrame) {
             drawLine(*line);
         }
     }
-    captions_->draw(renderer_, stage_.captionBand, scale_);
+    captions_->draw(renderer_);
+    note_->draw(renderer_);
     if (tooltip.shown()) drawTooltip(tooltip);
     target_.present(renderer_, whole ? nullptr : &*region);
     if (!whole) SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
 // Everything the frame shows above the background, from the bottom up, for the damage tracker:
-// each visible element, the caption band and the tooltip, with where each draws and what it shows.
+// each visible element, the caption band, the note and the tooltip, with where each draws and what
+// it shows.
 std::vector<DamageTracker::Look> StageRenderer::looks(const TooltipTracker& tooltip) {
     std::vector<DamageTracker::Look> looks;
     const auto& order = stage_.drawingOrder();
@@ -150,11 +155,23 @@ std::vector<DamageTracker::Look> StageRenderer::looks(const TooltipTracker& tool
         }
         looks.push_back(std::move(look));
     }
+    // The caption goes where it hides none of the elements.
+    std::vector<PixelRect> occupied;
+    for (const DamageTracker::Look& look : looks) {
+        occupied.push_back({look.area.x, look.area.y, look.area.w, look.area.h});
+    }
     DamageTracker::Look band;
     band.id = &stage_.captionBand;
-    band.area = captions_->area(renderer_, stage_.captionBand, scale_);
+    band.area = captions_->place(renderer_, stage_.captionBand, scale_, occupied);
     band.text = stage_.captionBand.text();
     if (!SDL_RectEmpty(&band.area)) looks.push_back(std::move(band));
+    std::vector<SDL_Rect> taken;
+    for (const DamageTracker::Look& look : looks) taken.push_back(look.area);
+    DamageTracker::Look note;
+    note.id = &stage_.screenNote;
+    note.area = note_->place(renderer_, stage_.screenNote, scale_, taken);
+    note.text = stage_.screenNote.text();
+    if (!SDL_RectEmpty(&note.area)) looks.push_back(std::move(note));
     DamageTracker::Look tip;
     tip.id = &tooltipText_;
     tip.text = tooltip.text();
@@ -170,7 +187,11 @@ void StageRenderer::drawPicture(const PictureBox& box) {
     if (!pictureRects(box, source, target)) return;
     SDL_Texture* texture = pictures_->texture(renderer_, *box.picture());
     if (!texture) return;
-    SDL_SetTextureScaleMode(texture, wholeScale_ ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    // A picture at its own size on a screen of whole scale becomes squares of screen pixels, as
+    // sharp as a 96-dpi picture gets; stretched (zoomed) or at a fractional scale it is smoothed,
+    // so that letters and digits are not doubled unevenly.
+    const bool pixelSquares = wholeScale_ && !box.stretch();
+    SDL_SetTextureScaleMode(texture, pixelSquares ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     SDL_RenderCopy(renderer_, texture, box.stretch() ? nullptr : &source, &target);
 }
 
@@ -265,3 +286,5 @@ const StageRenderer::TextImage* StageRenderer::textImage(TextImage& cache, const
     SDL_FreeSurface(surface);
     return cache.texture ? &cache : nullptr;
 }
+
+}  // namespace show

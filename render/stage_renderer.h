@@ -10,8 +10,14 @@
 #include "platform/text_measurer.h"
 #include "stage/label.h"
 
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace show {
+
 class CaptionPainter;
 class Line;
+class NotePainter;
 class PictureBox;
 class PictureStore;
 class PicturesDue;
@@ -20,12 +26,9 @@ class Stage;
 class TooltipTracker;
 class TtfFonts;
 
-struct SDL_Renderer;
-struct SDL_Texture;
-
 // Draws the stage into a draw target (a window, an off-screen frame, a canvas) with SDL's software
 // renderer: the background colour, then the visible elements from the bottom of the drawing order
-// to the top, then the caption band and the tooltip. Twips
+// to the top, then the caption, the note to the viewer and the tooltip. Twips
 // become logical pixels at 15 to one, scaled up to the drawable's pixels on high-DPI screens:
 // text is rendered at the scaled size, so it stays sharp, and pictures are stretched.
 class StageRenderer {
@@ -80,11 +83,14 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<PictureStore> pictures_;
     std::unique_ptr<CaptionPainter> captions_;
+    std::unique_ptr<NotePainter> note_;
     std::map<const Label*, TextImage> labelTexts_;
     TextImage tooltipText_;
     DamageTracker damage_;
     // Drawable pixels per logical pixel.
     double scale_ = 1;
-    // At a whole scale pictures are stretched pixel by pixel, otherwise smoothed.
+    // At a whole scale unstretched pictures are enlarged pixel by pixel, otherwise smoothed.
     bool wholeScale_ = true;
 };
+
+}  // namespace show

@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string>
 
+namespace show {
+
 SurfaceTarget::SurfaceTarget(int width, int height, double scale) : scale_(scale) {
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_XRGB8888);
     if (!surface_) {
@@ -26,3 +28,5 @@ Uint32 SurfaceTarget::pixelFormat() const { return surface_->format->format; }
 
 // The software renderer writes straight into the surface: flushing it is all there is to show.
 void SurfaceTarget::present(SDL_Renderer* renderer, const SDL_Rect*) { SDL_RenderFlush(renderer); }
+
+}  // namespace show

@@ -3,6 +3,8 @@
 
 struct SDL_Surface;
 
+namespace show {
+
 // An off-screen frame in memory: the stage drawn for a video frame or compared in a test. Its
 // pixels are 32-bit XRGB, readable after each draw.
 class SurfaceTarget : public DrawTarget {
@@ -25,3 +27,5 @@ private:
     SDL_Surface* surface_ = nullptr;
     double scale_;
 };
+
+}  // namespace show

@@ -3,6 +3,8 @@
 #include "platform/units.h"
 #include "stage/picture_box.h"
 
+namespace show {
+
 namespace {
 constexpr int64_t kRestMs = 500;
 }  // namespace
@@ -47,3 +49,5 @@ std::optional<int64_t> TooltipTracker::nextUpdate() const {
     if (!restingSince_) return std::nullopt;
     return *restingSince_ + kRestMs;
 }
+
+}  // namespace show

@@ -5,6 +5,8 @@
 
 #include "stage/stage.h"
 
+namespace show {
+
 // Decides when a tooltip shows: once the pointer has rested for half a second on a visible
 // picture element with a tooltip text. It goes away when the pointer moves, a button is pressed,
 // the pointer leaves the window, or the element under the pointer no longer has that text.
@@ -38,3 +40,5 @@ private:
     bool shown_ = false;
     std::string text_;
 };
+
+}  // namespace show

@@ -7,6 +7,8 @@
 
 #include "assets/embedded_assets.h"
 
+namespace show {
+
 namespace {
 
 // Text shaped once in each font opened ahead: its letters and digits are then loaded.
@@ -81,3 +83,5 @@ PixelSize TtfFonts::measure(const FontSpec& font, const std::string& text) const
     }
     return {w, TTF_FontHeight(f)};
 }
+
+}  // namespace show

@@ -8,6 +8,8 @@
 
 typedef struct _TTF_Font TTF_Font;
 
+namespace show {
+
 // Measures (and for the renderer, opens) the shipped fonts that stand in for the stage's faces:
 // Liberation Serif Bold Italic for the serif credit line, Liberation Sans for the rest.
 class TtfFonts : public TextMeasurer {
@@ -32,3 +34,5 @@ private:
     mutable std::map<std::pair<const char*, int>, TTF_Font*> fonts_;
     mutable std::thread opening_;
 };
+
+}  // namespace show

@@ -3,6 +3,8 @@
 
 #include "stage_changes.h"
 
+namespace show {
+
 // The caption shown over the stage at the bottom of the window, or none when the text is empty.
 // A new caption counts as a change of the stage, so the window is redrawn for it.
 class CaptionBand {
@@ -20,3 +22,5 @@ private:
     StageChanges& changes_;
     std::string text_;
 };
+
+}  // namespace show

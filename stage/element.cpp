@@ -1,5 +1,7 @@
 #include "element.h"
 
+namespace show {
+
 std::string StageElement::displayName() const {
     return index_ < 0 ? name_ : name_ + "(" + std::to_string(index_) + ")";
 }
@@ -7,3 +9,5 @@ std::string StageElement::displayName() const {
 bool StageElement::hitBy(double x, double y) const {
     return visible_ && x >= left_ && x < left_ + width_ && y >= top_ && y < top_ + height_;
 }
+
+}  // namespace show

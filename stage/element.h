@@ -3,6 +3,8 @@
 
 #include "stage_changes.h"
 
+namespace show {
+
 // What every drawn element of the stage has: a name (and an index within its element array),
 // visibility and a rectangle in twips from the client area's top-left corner. Positions and sizes
 // are real numbers: layout arithmetic is passed on unrounded.
@@ -57,3 +59,5 @@ private:
     bool visible_ = false;
     double left_ = 0, top_ = 0, width_ = 0, height_ = 0;
 };
+
+}  // namespace show

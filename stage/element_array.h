@@ -2,6 +2,8 @@
 #include <cstddef>
 #include <vector>
 
+namespace show {
+
 // An element array (Image5, Image7): elements addressed by index that share one click handler.
 template <typename Element>
 class ElementArray {
@@ -17,3 +19,5 @@ public:
 private:
     std::vector<Element*> elements_;
 };
+
+}  // namespace show

@@ -2,6 +2,8 @@
 
 #include "platform/units.h"
 
+namespace show {
+
 void Label::setCaption(const std::string& caption) {
     assign(caption_, caption);
     fitToCaption();
@@ -16,3 +18,5 @@ void Label::fitToCaption() {
     PixelSize extent = measurer_.measure(font_, caption_);
     setSize(extent.width * kTwipsPerPixel, extent.height * kTwipsPerPixel);
 }
+
+}  // namespace show

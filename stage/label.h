@@ -5,6 +5,8 @@
 #include "element.h"
 #include "platform/text_measurer.h"
 
+namespace show {
+
 // 0xRRGGBB.
 using Rgb = uint32_t;
 
@@ -50,3 +52,5 @@ public:
 
     bool hitBy(double, double) const override { return false; }
 };
+
+}  // namespace show

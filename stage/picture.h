@@ -3,6 +3,8 @@
 
 #include "platform/units.h"
 
+namespace show {
+
 // A picture built into the program. Elements that show the same picture share one Picture, and
 // the renderer decodes each Picture once.
 struct Picture {
@@ -13,3 +15,5 @@ struct Picture {
     double naturalWidth() const { return pixelWidth * kTwipsPerPixel; }
     double naturalHeight() const { return pixelHeight * kTwipsPerPixel; }
 };
+
+}  // namespace show

@@ -1,5 +1,7 @@
 #include "picture_box.h"
 
+namespace show {
+
 void PictureBox::setStretch(bool stretch) {
     assign(stretch_, stretch);
     if (!stretch_) takeNaturalSize();
@@ -13,3 +15,5 @@ void PictureBox::setPicture(const Picture* picture) {
 void PictureBox::takeNaturalSize() {
     if (picture_) setSize(picture_->naturalWidth(), picture_->naturalHeight());
 }
+
+}  // namespace show

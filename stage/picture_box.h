@@ -4,6 +4,8 @@
 #include "element.h"
 #include "picture.h"
 
+namespace show {
+
 // A picture element. With Stretch off it takes its picture's natural size whenever a picture is
 // assigned or Stretch is switched off; a size set afterwards shows the picture unscaled from the
 // top-left corner, cut at the element's edges. With Stretch on the picture is scaled to the
@@ -26,3 +28,5 @@ private:
     const Picture* picture_ = nullptr;
     std::string toolTip_;
 };
+
+}  // namespace show

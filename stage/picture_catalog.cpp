@@ -4,6 +4,8 @@
 
 #include "assets/embedded_assets.h"
 
+namespace show {
+
 PictureCatalog::PictureCatalog() {
     for (std::size_t i = 0; i < kEmbeddedAssetCount; ++i) {
         const EmbeddedAsset& a = kEmbeddedAssets[i];
@@ -16,3 +18,5 @@ const Picture& PictureCatalog::get(const std::string& file) const {
     if (it == pictures_.end()) throw std::runtime_error("picture not built in: " + file);
     return it->second;
 }
+
+}  // namespace show

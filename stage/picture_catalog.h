@@ -4,6 +4,8 @@
 
 #include "picture.h"
 
+namespace show {
+
 // The pictures built into the program, one Picture per file, so that elements starting with the
 // same file share one picture. Natural sizes come from the files' headers.
 class PictureCatalog {
@@ -15,3 +17,5 @@ public:
 private:
     std::map<std::string, Picture> pictures_;
 };
+
+}  // namespace show

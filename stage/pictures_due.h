@@ -1,6 +1,8 @@
 #pragma once
 #include <vector>
 
+namespace show {
+
 struct Picture;
 
 // The pictures the show will need soon besides those on screen: the next slide's picture and the
@@ -11,3 +13,5 @@ public:
     // May hold a picture more than once, and pictures that are on screen already.
     virtual std::vector<const Picture*> picturesDueSoon() = 0;
 };
+
+}  // namespace show

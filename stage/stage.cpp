@@ -1,5 +1,7 @@
 #include "stage.h"
 
+namespace show {
+
 Stage::Stage(const Clock& clock, const TextMeasurer& measurer)
     : clock_(clock), measurer_(measurer) {
 #define SHOW_PLACE_TIMER(...)
@@ -58,3 +60,5 @@ StageElement* Stage::elementAt(double x, double y) const {
     }
     return nullptr;
 }
+
+}  // namespace show

@@ -9,9 +9,12 @@
 #include "picture_catalog.h"
 #include "platform/clock.h"
 #include "platform/text_measurer.h"
+#include "screen_note.h"
 #include "stage_changes.h"
 #include "stage_table.h"
 #include "toolkit/interval_timer.h"
+
+namespace show {
 
 // The fixed set of named elements that live on the main window, created once with their starting
 // properties (the stage table) and addressed by name. Holds the drawing order for the renderer and
@@ -60,6 +63,10 @@ public:
 #undef SHOW_DECLARE_NOTHING
     // The caption over every element, empty unless captions are on.
     CaptionBand captionBand{changes_};
+    // A note to the viewer over everything, caption included.
+    ScreenNote screenNote{changes_};
     ElementArray<PictureBox> Image5;
     ElementArray<PictureBox> Image7;
 };
+
+}  // namespace show

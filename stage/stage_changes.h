@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+namespace show {
+
 // Counts changes to anything drawn, so the real loop redraws only when the stage has changed.
 class StageChanges {
 public:
@@ -10,3 +12,5 @@ public:
 private:
     uint64_t count_ = 1;
 };
+
+}  // namespace show

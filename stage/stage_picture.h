@@ -1,6 +1,8 @@
 #pragma once
 #include "stage.h"
 
+namespace show {
+
 // Names a picture element of the stage in a table, as a member of the stage: a single element, or
 // an element array, whose element 0 is the one shown (the others lend it their pictures).
 class StagePicture {
@@ -19,3 +21,5 @@ private:
     PictureBox Stage::*single_ = nullptr;
     ElementArray<PictureBox> Stage::*array_ = nullptr;
 };
+
+}  // namespace show

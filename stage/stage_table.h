@@ -3,6 +3,8 @@
 
 #include "label.h"
 
+namespace show {
+
 // Colours and fonts of the labels as designed.
 inline constexpr Rgb kWhite = 0xFFFFFF;
 inline constexpr Rgb kButtonFace = 0xF0F0F0;
@@ -116,3 +118,5 @@ struct LabelRow {
 // Every picture element's row, for checking the built-in pictures against their designed sizes.
 extern const PictureRow kPictureTable[];
 extern const std::size_t kPictureTableSize;
+
+}  // namespace show

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 #include <string>
 
@@ -12,6 +13,8 @@
 #include "platform/sdl/sdl_file_system.h"
 #include "platform/sim/sim_clock.h"
 #include "platform/sim/sim_player.h"
+
+namespace show {
 
 namespace fs = std::filesystem;
 
@@ -93,7 +96,7 @@ TEST_F(CaptionFileTable, EachUnusableFileGivesOneLineAndNoCaptions) {
         SCOPED_TRACE(row.what);
         SimClock clock;
         SimPlayer player(clock);
-        SdlFileSystem files;
+        SdlFileSystem files(nullptr, std::cerr);
         std::ostringstream errors;
         StageChanges changes;
         CaptionBand band(changes);
@@ -120,3 +123,5 @@ TEST_F(CaptionFileTable, EachUnusableFileGivesOneLineAndNoCaptions) {
 }
 
 }  // namespace
+
+}  // namespace show

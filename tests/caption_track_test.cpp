@@ -12,6 +12,8 @@
 #include "platform/sim/sim_clock.h"
 #include "platform/sim/sim_file_system.h"
 
+namespace show {
+
 namespace {
 
 constexpr int64_t kStepMs = 128;
@@ -34,6 +36,8 @@ public:
     bool failedToPlay() const override { return false; }
     void setVolume(int) override {}
     int volume() const override { return 100; }
+    void setMute(bool) override {}
+    bool mute() const override { return false; }
 
 private:
     const Clock& clock_;
@@ -47,7 +51,7 @@ TEST(CaptionTrack, APlayerThatReportsInStepsStillGetsItsCaptionsOnTime) {
     SteppingPlayer player(clock);
     SimFileSystem files;
     files.addFile("/show/Sound/Title.vtt",
-                  "WEBVTT\n\n00:00.500 --> 00:01.810\nA\n\n00:03.000 --> 00:05.000\nB\n");
+                  "WEBVTT\n\n00:00.500 --> 00:01.810\nA\n\n00:03.400 --> 00:05.000\nB\n");
     std::ostringstream errors;
     StageChanges changes;
     CaptionBand band(changes);
@@ -67,9 +71,11 @@ TEST(CaptionTrack, APlayerThatReportsInStepsStillGetsItsCaptionsOnTime) {
             seen.push_back(std::to_string(clock.nowMs() - 1000) + " " + shown);
         }
     }
-    EXPECT_EQ((std::vector<std::string>{"500 A", "1810 ", "3000 B", "5000 "}), seen);
+    EXPECT_EQ((std::vector<std::string>{"500 A", "1810 ", "3400 B", "5000 "}), seen);
     EXPECT_LE(wakes, 8);
     EXPECT_EQ("", errors.str());
 }
 
 }  // namespace
+
+}  // namespace show

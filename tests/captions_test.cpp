@@ -1,23 +1,36 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 
 #include "case_table.h"
 #include "platform/key_codes.h"
 #include "show_steps.h"
 
+namespace show {
+
 namespace {
 
-// Slide 0's narration: two captions with a gap between them.
+// Slide 0's narration: three captions, with a long pause in the speech between the first two and
+// a short one between the last two.
 const char* const kTitleCaptions =
     "WEBVTT\n\n"
     "00:00.500 --> 00:01.810\nWelcome to Voxtally.\n\n"
-    "00:03.000 --> 00:05.000\nHere is your office,\nand its exchange.\n";
+    "00:03.400 --> 00:05.000\nHere is your office,\nand its exchange.\n\n"
+    "00:06.000 --> 00:07.000\nIts calls.\n";
 // Slide 1's narration.
 const char* const kMainCaptions = "WEBVTT\n\n00:01.000 --> 00:04.000\nThe main functions.\n";
 // The closing narration.
 const char* const kThankYouCaptions = "WEBVTT\n\n00:01.000 --> 00:03.000\nThank you.\n";
+
+// A WebVTT time stamp, minutes form.
+std::string vttTime(int64_t ms) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d:%02d.%03d", static_cast<int>(ms / 60000),
+                  static_cast<int>(ms / 1000 % 60), static_cast<int>(ms % 1000));
+    return text;
+}
 
 SimShow::Options withCaptions(bool captions = true) {
     SimShow::Options options;
@@ -66,10 +79,14 @@ TEST_F(Captions, EachCaptionShowsExactlyWhileItsTimeSpanHoldsThePosition) {
         {500, "Welcome to Voxtally."},
         {1809, "Welcome to Voxtally."},
         {1810, ""},
-        {2999, ""},
-        {3000, "Here is your office,\nand its exchange."},
+        {3399, ""},
+        {3400, "Here is your office,\nand its exchange."},
         {4999, "Here is your office,\nand its exchange."},
-        {5000, ""},
+        {5000, "Here is your office,\nand its exchange."},  // held across the short pause
+        {5999, "Here is your office,\nand its exchange."},
+        {6000, "Its calls."},
+        {6999, "Its calls."},
+        {7000, ""},
         {11000, ""},
     };
     checkTable(rows, at, [this](const CaptionRow& row) { return captionAt(row.ms); });
@@ -83,8 +100,10 @@ TEST_F(Captions, TheNextChangeIsScheduledForItsMomentAndNoOther) {
     EXPECT_TRUE(timer.enabled());
     EXPECT_EQ(start() + 1810, timer.dueAt());
     captionAt(1810);
-    EXPECT_EQ(start() + 3000, timer.dueAt());
+    EXPECT_EQ(start() + 3400, timer.dueAt());
     captionAt(5000);
+    EXPECT_EQ(start() + 6000, timer.dueAt()) << "held until the next caption starts";
+    captionAt(7000);
     EXPECT_FALSE(timer.enabled());
 }
 
@@ -98,7 +117,32 @@ TEST_F(Captions, PauseHoldsTheCaptionAndResumeGoesOnFromThePosition) {
     show.key(kVkSpace);
     EXPECT_EQ("Welcome to Voxtally.", captionAt(809, resumed));
     EXPECT_EQ("", captionAt(810, resumed));
-    EXPECT_EQ("Here is your office,\nand its exchange.", captionAt(2000, resumed));
+    EXPECT_EQ("Here is your office,\nand its exchange.", captionAt(2400, resumed));
+}
+
+// A caption stays up until the next one starts when the speech pauses for less than 1.5 s, so
+// the band does not blink between sentences; across a longer pause it goes.
+TEST(CaptionHold, ACaptionIsHeldAcrossAPauseShorterThanOneAndAHalfSeconds) {
+    const struct {
+        int64_t gapMs;
+        const char* expected;
+    } rows[] = {{1, "A"}, {650, "A"}, {1499, "A"}, {1500, ""}, {4000, ""}};
+    for (const auto& row : rows) {
+        SimShow show(withCaptions());
+        const int64_t secondStart = 2000 + row.gapMs;
+        show.addTextFile("Title.vtt", "WEBVTT\n\n00:01.000 --> 00:02.000\nA\n\n" +
+                                          vttTime(secondStart) + " --> " +
+                                          vttTime(secondStart + 1000) + "\nB\n");
+        show.launch();
+        show.startShow();
+        const int64_t start = show.now();
+        show.advanceTo(start + 2000);
+        EXPECT_EQ(row.expected, show.form().captionBand.text()) << "gap " << row.gapMs << " ms";
+        show.advanceTo(start + secondStart - 1);
+        EXPECT_EQ(row.expected, show.form().captionBand.text()) << "gap " << row.gapMs << " ms";
+        show.advanceTo(start + secondStart);
+        EXPECT_EQ("B", show.form().captionBand.text()) << "gap " << row.gapMs << " ms";
+    }
 }
 
 TEST_F(Captions, ReplayStartsTheCaptionsOver) {
@@ -246,3 +290,5 @@ TEST(CaptionFiles, ASoundThatCannotBePlayedShowsNoCaptions) {
 }
 
 }  // namespace
+
+}  // namespace show

@@ -3,6 +3,8 @@
 
 #include <cstddef>
 
+namespace show {
+
 // Checks a table of cases in one loop: for every row, what `got(row)` returns is compared with
 // the row's `expected`, and a mismatch names the row (its place and `label(row)`) and shows what
 // was expected and what was got.
@@ -14,3 +16,5 @@ void checkTable(const Row (&rows)[N], Label label, Got got) {
         EXPECT_EQ(row.expected, value) << "row " << i + 1 << " of " << N << ": " << label(row);
     }
 }
+
+}  // namespace show

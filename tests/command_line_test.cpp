@@ -9,6 +9,8 @@
 
 #include "case_table.h"
 
+namespace show {
+
 namespace {
 
 // What the program makes of its arguments: the exit status it stops with ("runs" when it goes
@@ -30,8 +32,8 @@ std::string outcome(std::vector<const char*> arguments) {
                 std::to_string(options.exportHeight) + (options.quiet ? " quiet" : "");
     }
     return (exit ? "exit " + std::to_string(*exit) : std::string("runs")) +
-           (options.captions ? ", captions" : "") + kiosk + video + ", out " + lines(out) +
-           ", errors " + lines(errors);
+           (options.captions ? ", captions" : "") + (options.actualSize ? ", actual size" : "") +
+           kiosk + video + ", out " + lines(out) + ", errors " + lines(errors);
 }
 
 #ifdef SHOW_HAVE_EXPORT
@@ -48,9 +50,11 @@ TEST(CommandLine, CaptionsOnlyWhenAskedAndAnythingElseIsRefused) {
         {{}, "runs, out 0, errors 0"},
         {{"--captions"}, "runs, captions, out 0, errors 0"},
         {{"--captions", "--captions"}, "runs, captions, out 0, errors 0"},
-        {{"--help"}, kCanExport ? "exit 0, out 17, errors 0" : "exit 0, out 18, errors 0"},
+        {{"--actual-size"}, "runs, actual size, out 0, errors 0"},
+        {{"--actual-size", "--captions"}, "runs, captions, actual size, out 0, errors 0"},
+        {{"--help"}, kCanExport ? "exit 0, out 29, errors 0" : "exit 0, out 31, errors 0"},
         {{"--captions", "--help"},
-         kCanExport ? "exit 0, captions, out 17, errors 0" : "exit 0, captions, out 18, errors 0"},
+         kCanExport ? "exit 0, captions, out 29, errors 0" : "exit 0, captions, out 31, errors 0"},
         {{"--caption"}, "exit 2, out 0, errors 1"},
         {{"-c"}, "exit 2, out 0, errors 1"},
         {{""}, "exit 2, out 0, errors 1"},
@@ -124,14 +128,15 @@ TEST(CommandLine, HelpListsTheSwitchAndTheUsageLineNamesTheArgument) {
     ShowOptions options;
     std::ostringstream out, errors;
     readCommandLine(2, help, options, out, errors);
-    for (const char* option : {"--captions", "--kiosk[=SECONDS]", "Ctrl+Alt+Q", "--export FILE.mp4",
-                               "--size WxH", "--quiet"}) {
-        EXPECT_NE(std::string::npos, out.str().find(option)) << out.str();
+    for (const char* option :
+         {"--captions", "--actual-size", "--kiosk[=SECONDS]", "Ctrl+Alt+Q", "--export FILE.mp4",
+          "--size WxH", "--quiet", "  C ", "  M ", "  Up, Down "}) {
+        EXPECT_NE(std::string::npos, out.str().find(option)) << option << " in " << out.str();
     }
     readCommandLine(2, wrong, options, out, errors);
     EXPECT_EQ(
         "presentation: unknown argument \"--subtitles\"; usage: presentation [--captions] "
-        "[--kiosk[=SECONDS]] [--export FILE.mp4 [--size WxH] [--quiet]] [--help]\n",
+        "[--actual-size] [--kiosk[=SECONDS]] [--export FILE.mp4 [--size WxH] [--quiet]] [--help]\n",
         errors.str());
 }
 
@@ -173,3 +178,5 @@ TEST(CommandLine, AnUnknownArgumentIsEchoedEscaped) {
 }
 
 }  // namespace
+
+}  // namespace show

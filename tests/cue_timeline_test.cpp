@@ -7,6 +7,8 @@
 #include "platform/key_codes.h"
 #include "sim_show.h"
 
+namespace show {
+
 namespace {
 
 // Makes the start music missing, or present but unplayable.
@@ -270,3 +272,5 @@ TEST(ClosingSlide, EndsTheProgramWhenTheThankYouIsOverWhateverAutoPlay) {
         EXPECT_EQ(show.now() - start, c.lastsMs);
     }
 }
+
+}  // namespace show

@@ -8,6 +8,8 @@
 #include "case_table.h"
 #include "stage/picture.h"
 
+namespace show {
+
 namespace {
 
 using Look = DamageTracker::Look;
@@ -176,3 +178,5 @@ TEST(DamageTracker, LooksAreEqualOnlyWhenTheyDrawTheSame) {
 }
 
 }  // namespace
+
+}  // namespace show

@@ -21,6 +21,8 @@
 #include "platform/sim/sim_file_system.h"
 #include "render/ttf_text_measurer.h"
 
+namespace show {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -163,3 +165,5 @@ TEST(ExportCaptions, CaptionsAreMovedOntoTheVideoAndCutToWhatPlayed) {
 }
 
 }  // namespace
+
+}  // namespace show

@@ -12,6 +12,8 @@
 #include <mutex>
 #include <thread>
 
+namespace show {
+
 namespace {
 
 using std::chrono::milliseconds;
@@ -94,3 +96,5 @@ TEST(FileAccess, SlowButMovingWorkIsWaitedForAndStoppedWorkIsGivenUp) {
 }
 
 }  // namespace
+
+}  // namespace show

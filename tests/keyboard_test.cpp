@@ -4,6 +4,8 @@
 #include "platform/key_codes.h"
 #include "show_steps.h"
 
+namespace show {
+
 namespace {
 
 enum class Moment { Splash, StartScreen, Slide, Closing };
@@ -37,18 +39,28 @@ struct Snapshot {
     bool paused;
     size_t handedOver;
     std::string picture;
+    bool captions;
+    bool mute;
+    int volume;
+    std::string note;
     bool operator==(const Snapshot& o) const {
         return slideIndex == o.slideIndex && autoPlay == o.autoPlay && paused == o.paused &&
-               handedOver == o.handedOver && picture == o.picture;
+               handedOver == o.handedOver && picture == o.picture && captions == o.captions &&
+               mute == o.mute && volume == o.volume && note == o.note;
     }
 };
 
 Snapshot snapshot(SimShow& show) {
     frmMain& f = show.form();
-    return {f.SlideIndex, f.AutoPlay, f.Paused, show.player.handedOver().size(), shownPicture(f)};
+    return {f.SlideIndex,       f.AutoPlay,
+            f.Paused,           show.player.handedOver().size(),
+            shownPicture(f),    f.captionTrack.on(),
+            show.player.mute(), show.player.volume(),
+            f.screenNote.text()};
 }
 
-const int16_t kActingKeys[] = {kVkR, kVkReturn, kVkLeft, kVkRight, kVkSpace, kVkShift};
+const int16_t kActingKeys[] = {kVkR,     kVkReturn, kVkLeft, kVkRight, kVkSpace,
+                               kVkShift, kVkC,      kVkM,    kVkUp,    kVkDown};
 
 }  // namespace
 
@@ -181,3 +193,5 @@ TEST(Keyboard, SpacePausesAndResumesOnlyWhileTheCuesRun) {
     EXPECT_FALSE(f.Paused) << "Space does nothing while the cue timer is off";
     EXPECT_FALSE(show.player.paused());
 }
+
+}  // namespace show

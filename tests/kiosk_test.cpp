@@ -10,6 +10,8 @@
 #include "platform/key_codes.h"
 #include "sim_show.h"
 
+namespace show {
+
 // Kiosk mode in virtual time: the show loops by itself, returns to the start screen after idle
 // time, and only the operator's chord ends it.
 namespace {
@@ -212,3 +214,5 @@ TEST(Kiosk, ADayOfRandomVisitorsGrowsNothing) {
 }
 
 }  // namespace
+
+}  // namespace show

@@ -2,6 +2,8 @@
 
 #include "show_steps.h"
 
+namespace show {
+
 // A click is a press and a release on the same element; the press that completes a double click
 // raises no click of its own.
 TEST(Mouse, APressAndAReleaseOnDifferentElementsClickNeither) {
@@ -56,3 +58,5 @@ TEST(Mouse, AnElementThatMovesAwayBetweenPressAndReleaseIsNotClicked) {
     f.Label1.setVisible(true);
     EXPECT_EQ(f.SlideIndex, 0) << "the show did not start";
 }
+
+}  // namespace show

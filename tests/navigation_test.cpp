@@ -5,6 +5,8 @@
 #include "platform/key_codes.h"
 #include "show_steps.h"
 
+namespace show {
+
 namespace {
 
 struct Step {
@@ -203,3 +205,5 @@ TEST(AutoPlay, SteppingDuringTheWaitClipNeverSkipsASlide) {
         }
     }
 }
+
+}  // namespace show

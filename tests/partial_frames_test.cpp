@@ -2,12 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "render/stage_renderer.h"
 #include "render/surface_target.h"
 #include "render/tooltip_tracker.h"
 #include "show_steps.h"
+
+namespace show {
 
 namespace {
 
@@ -143,3 +146,5 @@ TEST_P(PartialFrames, DrawEveryStepAsAWholeFrameWould) {
 INSTANTIATE_TEST_SUITE_P(Scales, PartialFrames, ::testing::Values(1.0, 1.5));
 
 }  // namespace
+
+}  // namespace show

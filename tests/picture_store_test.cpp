@@ -14,6 +14,8 @@
 
 #include "stage/picture.h"
 
+namespace show {
+
 namespace {
 
 // Decodes the built-in pictures, counting each, and holds the decoding of one picture until let
@@ -181,3 +183,5 @@ TEST_F(PictureStoreTest, APictureThatStopsBeingDueWhileDecodedIsFreedOnceDone) {
 }
 
 }  // namespace
+
+}  // namespace show

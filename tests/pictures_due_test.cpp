@@ -7,6 +7,8 @@
 
 #include "sim_show.h"
 
+namespace show {
+
 namespace {
 
 using PictureSet = std::set<const Picture*>;
@@ -93,3 +95,5 @@ TEST(PicturesDue, TheFirstFrameOfTheSlideOnScreenStaysDue) {
 }
 
 }  // namespace
+
+}  // namespace show

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <random>
 #include <sstream>
 #include <string>
@@ -19,6 +20,8 @@
 
 #include "audio/mixer_player.h"
 #include "platform/sdl/sdl_file_system.h"
+
+namespace show {
 
 namespace fs = std::filesystem;
 
@@ -191,7 +194,7 @@ TEST_F(PlayerTest, FilesThatCannotBePlayedFailSilentlyAtZeroWithOneLineEach) {
         {"pipe.mp3", false, "not a regular file"},
         {"device.mp3", false, "not a regular file"},
     };
-    SdlFileSystem files;
+    SdlFileSystem files(nullptr, std::cerr);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string path = file(c.name);
@@ -240,7 +243,7 @@ TEST_F(PlayerTest, LetterCaseIsMatchedAlikeByThePlayerAndTheFileCheck) {
         {"Wait.mp3", {{"Wait.mp3", Kind::Folder}, {"wait.mp3", Kind::Tone}}, false, false},
         {"Main.mp3", {{"Main.mp3.bak", Kind::Tone}, {"Mainmp3", Kind::Tone}}, false, false},
     };
-    SdlFileSystem files;
+    SdlFileSystem files(nullptr, std::cerr);
     int n = 0;
     for (const auto& c : cases) {
         const fs::path folder = folder_ / std::to_string(n++);
@@ -292,3 +295,5 @@ TEST_F(PlayerTest, WithoutASoundDeviceItPlaysSilentlyAndSaysSoOnce) {
 }
 
 }  // namespace
+
+}  // namespace show

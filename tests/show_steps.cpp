@@ -2,6 +2,8 @@
 
 #include "engine/slide_table.h"
 
+namespace show {
+
 // clang-format off
 const ExpectedSlide kShowSlides[kShowSlideCount] = {
     {"Image5(0)",  "Title.mp3",    false},
@@ -42,3 +44,5 @@ std::string shownPicture(frmMain& f) {
     }
     return shown;
 }
+
+}  // namespace show

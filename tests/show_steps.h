@@ -1,6 +1,8 @@
 #pragma once
 #include "sim_show.h"
 
+namespace show {
+
 // The show as a viewer meets it, slide by slide, written out here rather than read from the
 // program's own table, so that a slip in that table shows up as a failure.
 struct ExpectedSlide {
@@ -21,3 +23,5 @@ inline void goToSlide(SimShow& show, int slide) {
 
 // The one screen picture that is visible, by its element name ("" if none, "several" if more).
 std::string shownPicture(frmMain& f);
+
+}  // namespace show

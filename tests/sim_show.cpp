@@ -2,6 +2,8 @@
 
 #include "engine/slide_table.h"
 
+namespace show {
+
 std::vector<std::string> visibleElements(const frmMain& f) {
     std::vector<std::string> names;
     for (const StageElement* e : f.drawingOrder()) {
@@ -93,3 +95,5 @@ bool SimShow::runUntilSlideIndex(int16_t value, int64_t limitMs) {
     }
     return true;
 }
+
+}  // namespace show

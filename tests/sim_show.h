@@ -14,6 +14,8 @@
 #include "platform/sim/sim_window.h"
 #include "render/ttf_text_measurer.h"
 
+namespace show {
+
 // Narration lengths in seconds for a whole show; a file left out is missing.
 using SoundLengths = std::map<std::string, double>;
 
@@ -44,8 +46,8 @@ public:
     frmMain& launch();
     frmMain& form() { return *form_; }
 
-    void advanceBy(int64_t ms) { ::advanceBy(*form_, clock, ms); }
-    void advanceTo(int64_t ms) { ::advanceTo(*form_, clock, ms); }
+    void advanceBy(int64_t ms) { show::advanceBy(*form_, clock, ms); }
+    void advanceTo(int64_t ms) { show::advanceTo(*form_, clock, ms); }
     int64_t now() const { return clock.nowMs(); }
     // The left button pressed or released on the middle of the element, which goes to whatever
     // is on top there; a click is both, a double click a click and a second press and release.
@@ -82,3 +84,5 @@ private:
     std::optional<int> kioskIdleSeconds_;
     std::unique_ptr<frmMain> form_;
 };
+
+}  // namespace show

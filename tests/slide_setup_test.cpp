@@ -4,6 +4,8 @@
 #include "sim_show.h"
 #include "toolkit/int16.h"
 
+namespace show {
+
 TEST(SlideSetup, PicturesSitByTheirHeightAndAreCentredAcrossTheWindow) {
     struct Row {
         double height;
@@ -141,3 +143,5 @@ TEST(SlideChange, AdvanceStopsEvenAPausedPlayerAndHidesOnlyScreenPictures) {
     f.SlideIndex = 32767;
     EXPECT_THROW(f.AdvanceSlide(), OverflowError);
 }
+
+}  // namespace show

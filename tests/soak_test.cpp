@@ -7,6 +7,8 @@
 #include "platform/key_codes.h"
 #include "show_steps.h"
 
+namespace show {
+
 // Random viewers on random sound folders: after every event the show must still be sound.
 // SHOW_SOAK_SEQUENCES sets how many sequences run (the normal run is bounded); SHOW_SOAK_SEED
 // replays a particular run.
@@ -117,3 +119,5 @@ TEST(Soak, RandomViewersNeverBreakTheShow) {
         ASSERT_EQ(broken, "") << "seed " << seed;
     }
 }
+
+}  // namespace show

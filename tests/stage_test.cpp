@@ -7,6 +7,8 @@
 #include "sim_show.h"
 #include "stage/stage_table.h"
 
+namespace show {
+
 // Every picture built into the program has exactly the pixel size its element is designed for.
 TEST(Pictures, EveryPictureHasItsDesignedSize) {
     for (std::size_t i = 0; i < kPictureTableSize; ++i) {
@@ -127,3 +129,5 @@ TEST(StageElements, ClicksGoToTheTopmostVisibleElement) {
     EXPECT_EQ(stage.elementAt(overlapX, 100), &stage.ImageReplay);
     EXPECT_EQ(stage.elementAt(1500, 100), &stage.ImageNext);
 }
+
+}  // namespace show

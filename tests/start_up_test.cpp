@@ -6,6 +6,8 @@
 #include "sim_show.h"
 #include "toolkit/user32.h"
 
+namespace show {
+
 TEST(StartUp, SplashShowsOnlyTheFirstTitleStageAndTheCreditLine) {
     SimShow show;
     frmMain& f = show.launch();
@@ -97,8 +99,11 @@ TEST(StartUp, SplashIsElevenThousandNineHundredTwipsWideOutsideAndCentredOnThePr
         const PixelRect client = show.window.clientRect();
         const PixelRect& screen = c.screen.bounds;
         EXPECT_EQ(f.window.width(), 11900);
-        EXPECT_EQ(outer.width, std::lround(11900 / 15 * c.screen.scale)) << "frame included";
-        EXPECT_EQ(client.height, std::lround(657 * c.screen.scale)) << "the designed client height";
+        // A large screen is scaled further than the desktop asks, to fit it.
+        const double scale = show.window.primaryScreen().scale;
+        EXPECT_GE(scale, c.screen.scale);
+        EXPECT_EQ(outer.width, std::lround(11900 / 15 * scale)) << "frame included";
+        EXPECT_EQ(client.height, std::lround(657 * scale)) << "the designed client height";
         EXPECT_NEAR(outer.x - screen.x, (screen.width - outer.width) / 2.0, 1);
         EXPECT_NEAR(outer.y - screen.y, (screen.height - outer.height) / 2.0, 1);
     }
@@ -137,11 +142,18 @@ TEST(WindowModes, FullScreenCoversThePrimaryScreenAndLeavingRestoresTheSplashRec
     const Case cases[] = {
         {{{0, 0, 1366, 768}, 1}, {1366, 768}},
         {{{0, 0, 1024, 768}, 1}, {1024, 768}},
-        {{{0, 0, 1920, 1080}, 1}, {1920, 1080}},
-        {{{1024, 0, 1366, 768}, 1}, {1366, 768}},     // primary right of a smaller screen
-        {{{-1920, 0, 1920, 1080}, 1}, {1920, 1080}},  // primary left of the desktop's origin
+        {{{0, 0, 1920, 1080}, 1}, {1366, 768}},      // scaled to fit: 1.40625
+        {{{0, 0, 2560, 1440}, 1}, {1366, 768}},      // 1.875
+        {{{1024, 0, 1366, 768}, 1}, {1366, 768}},    // primary right of a smaller screen
+        {{{-1920, 0, 1920, 1080}, 1}, {1366, 768}},  // primary left of the desktop's origin
         {{{0, 0, 2732, 1536}, 2}, {1366, 768}},
-        {{{1366, 0, 2880, 1620}, 1.5}, {1920, 1080}},
+        {{{1366, 0, 2880, 1620}, 1.5}, {1366, 768}},
+        // Desktops at 144, 168 and 200 dots per inch: the logical screen is rounded up, and full
+        // screen still covers exactly the primary screen, not a pixel more.
+        {{{0, 0, 1366, 768}, 1.5}, {911, 512}},
+        {{{0, 0, 1366, 768}, 1.75}, {781, 439}},
+        {{{0, 0, 1366, 768}, 200 / 96.0}, {656, 369}},
+        {{{1366, 0, 1366, 768}, 1.5}, {911, 512}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "primary at " << c.screen.bounds.x << ","
@@ -171,7 +183,7 @@ TEST(WindowModes, FullScreenCoversThePrimaryScreenAndLeavingRestoresTheSplashRec
         f.LeaveFullScreen();
         // The rectangle went through whole logical pixels: at a scale other than 1 an odd
         // physical size comes back one pixel off.
-        const int slack = c.screen.scale == 1 ? 0 : 1;
+        const int slack = show.window.primaryScreen().scale == 1 ? 0 : 1;
         const PixelRect back = show.window.outerRect();
         EXPECT_NEAR(back.x, splash.x, slack);
         EXPECT_NEAR(back.y, splash.y, slack);
@@ -233,3 +245,5 @@ TEST(WindowModes, ExitLabelEndsTheProgramAndTheTitlePictureIgnoresClicks) {
     EXPECT_TRUE(f.ended());
     EXPECT_EQ(show.player.currentPosition(), 0) << "sound stops with the program";
 }
+
+}  // namespace show

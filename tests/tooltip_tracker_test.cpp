@@ -9,6 +9,8 @@
 #include "platform/sim/sim_clock.h"
 #include "render/ttf_text_measurer.h"
 
+namespace show {
+
 namespace {
 
 // What happens to the pointer and the stage, at a time in milliseconds.
@@ -116,3 +118,5 @@ TEST_F(TooltipTrackerTest, SaysWhenItChangedAndWhenToLookAgain) {
 }
 
 }  // namespace
+
+}  // namespace show

@@ -9,6 +9,8 @@
 
 #include "case_table.h"
 
+namespace show {
+
 namespace {
 
 // The cues as "START-END:text" joined by " | ", or "refused" with the error.
@@ -50,9 +52,12 @@ TEST(WebVttReader, ReadsWhatTheFormatAllows) {
          "1000-2000:a & <b> &x;"},
         {"an unclosed tag runs to the line's end", "WEBVTT\n\n" + kCue + "a <b c\nd",
          "1000-2000:a \nd"},
-        {"NUL replaced", std::string("WEBVTT\n\n") + kCue + std::string("a\0b", 3),
-         "1000-2000:a\xEF\xBF\xBD"
-         "b"},
+        {"NUL and other controls dropped",
+         std::string("WEBVTT\n\n") + kCue + std::string("a\0b\x01\x1B[2Jc\x7F\xC2\x85.", 13),
+         "1000-2000:ab[2Jc."},
+        {"a tab is a space", "WEBVTT\n\n" + kCue + "a\tb\t\tc", "1000-2000:a b  c"},
+        {"letters beyond ASCII kept", "WEBVTT\n\n" + kCue + "Z\xC3\xBCrich \xC2\xA0\xE2\x80\x94",
+         "1000-2000:Z\xC3\xBCrich \xC2\xA0\xE2\x80\x94"},
         {"empty cue dropped, order still checked",
          "WEBVTT\n\n00:01.000 --> 00:02.000\n\n00:02.000 --> 00:03.000\nHi", "2000-3000:Hi"},
         {"NOTE and STYLE skipped", "WEBVTT\n\nNOTE a --> b\n\nSTYLE\n::cue {}\n\n" + kCue + "Hi",
@@ -138,3 +143,5 @@ TEST(WebVttReader, TheShowsCaptionsReadAndKeepToTwoShortLines) {
 }
 
 }  // namespace
+
+}  // namespace show

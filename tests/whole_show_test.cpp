@@ -6,6 +6,8 @@
 #include "platform/key_codes.h"
 #include "show_steps.h"
 
+namespace show {
+
 namespace {
 
 // What the viewer met of one slide: its number, the moment its set-up ran, whether the window
@@ -224,3 +226,5 @@ TEST(Ending, NoHandlerRunsAfterTheProgramHasEnded) {
         EXPECT_EQ(show.errors.str(), "") << c.how;
     }
 }
+
+}  // namespace show

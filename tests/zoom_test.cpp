@@ -2,6 +2,8 @@
 
 #include "show_steps.h"
 
+namespace show {
+
 TEST(Zoom, ClickEnlargesByATenthOfTheScreenAndASecondClickRestores) {
     SimShow show;  // 1366 x 768: the full-screen window is 20490 x 11520 twips
     frmMain& f = show.launch();
@@ -93,3 +95,5 @@ TEST(Zoom, TheNextSlideResetsTheRecord) {
     EXPECT_FALSE(f.Image6.stretch());
     EXPECT_EQ(f.Image6.width(), 817 * 15);
 }
+
+}  // namespace show

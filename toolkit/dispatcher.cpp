@@ -2,6 +2,8 @@
 
 #include <exception>
 
+namespace show {
+
 void Dispatcher::run(const std::string& handlerName, const std::function<void()>& handler) {
     if (ended_) return;
     try {
@@ -46,3 +48,5 @@ std::optional<int64_t> Dispatcher::nextDue() const {
     }
     return next;
 }
+
+}  // namespace show

@@ -8,6 +8,8 @@
 
 #include "interval_timer.h"
 
+namespace show {
+
 // Thrown by End(): unwinds the running handler at once; the dispatcher then runs nothing more.
 // It is deliberately not a std::exception, so no error handler can swallow it.
 struct ProgramEnd {};
@@ -44,3 +46,5 @@ private:
     bool ended_ = false;
     std::vector<TimerEntry> timers_;
 };
+
+}  // namespace show

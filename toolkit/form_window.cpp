@@ -4,6 +4,8 @@
 
 #include "platform/units.h"
 
+namespace show {
+
 namespace {
 int wholePixels(double twips) { return static_cast<int>(std::lround(twips / kTwipsPerPixel)); }
 }  // namespace
@@ -25,14 +27,21 @@ void FormWindow::setHeight(double twips) { apply(height_, twips, &PixelRect::hei
 void FormWindow::setLeft(double twips) { apply(left_, twips, &PixelRect::x); }
 void FormWindow::setTop(double twips) { apply(top_, twips, &PixelRect::y); }
 
+// Where the frame can be known beforehand, the window first shows where it ends up.
 void FormWindow::show() {
+    if (!shownBefore_ && native_.learnFrame()) {
+        shownBefore_ = true;
+        placeAtFirstShow();
+        native_.setVisible(true);
+        return;
+    }
     native_.setVisible(true);
     if (shownBefore_) return;
     shownBefore_ = true;
     placeAtFirstShow();
 }
 
-// A window manager adds its frame only when the window is first shown. The outer width set before
+// A window manager adds its frame when the window is first shown. The outer width set before
 // then is given again around the frame (the client area narrows by it), the height keeps its
 // client area and grows by the frame, and the window is centred with that size.
 void FormWindow::placeAtFirstShow() {
@@ -50,3 +59,5 @@ void FormWindow::setCaption(const std::string& caption) {
     caption_ = caption;
     native_.setTitle(caption);
 }
+
+}  // namespace show

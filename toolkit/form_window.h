@@ -3,6 +3,8 @@
 
 #include "platform/native_window.h"
 
+namespace show {
+
 // The main window's own properties as the show uses them: outer size and place in twips, state,
 // caption and tag text, visibility and the screen-wide pointer. A size set in twips reads back as
 // set for as long as the window keeps the pixel size it was rounded to.
@@ -51,3 +53,5 @@ private:
     std::string tag_;
     bool shownBefore_ = false;
 };
+
+}  // namespace show

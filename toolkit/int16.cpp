@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+namespace show {
+
 int16_t checkedInt16(long long value) {
     if (value < INT16_MIN || value > INT16_MAX) throw OverflowError();
     return static_cast<int16_t>(value);
@@ -14,3 +16,5 @@ int16_t roundToInt16(double value) {
     if (!(r >= INT16_MIN && r <= INT16_MAX)) throw OverflowError();
     return static_cast<int16_t>(r);
 }
+
+}  // namespace show

@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <stdexcept>
 
+namespace show {
+
 // The show keeps its counters and recorded sizes as 16-bit values. Arithmetic on them is checked:
 // a result outside -32768..32767 is an error, never a silent wrap.
 class OverflowError : public std::overflow_error {
@@ -18,3 +20,5 @@ int16_t roundToInt16(double value);
 
 // Nearest integer, halves to even, without a range check.
 double roundHalfEven(double value);
+
+}  // namespace show

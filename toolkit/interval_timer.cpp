@@ -1,5 +1,7 @@
 #include "interval_timer.h"
 
+namespace show {
+
 IntervalTimer::IntervalTimer(std::string name, int intervalMs, bool enabled, const Clock& clock)
     : name_(std::move(name)), interval_(intervalMs), enabled_(enabled), clock_(clock) {
     if (enabled_) restart();
@@ -16,3 +18,5 @@ void IntervalTimer::setEnabled(bool enabled) {
 }
 
 void IntervalTimer::restart() { dueAt_ = clock_.nowMs() + interval_; }
+
+}  // namespace show

@@ -4,6 +4,8 @@
 
 #include "platform/clock.h"
 
+namespace show {
+
 // An interval timer of the window. Enabling it or setting its interval starts the interval
 // afresh; while enabled it is due once per interval. It draws nothing.
 class IntervalTimer {
@@ -28,3 +30,5 @@ private:
     const Clock& clock_;
     int64_t dueAt_ = 0;
 };
+
+}  // namespace show

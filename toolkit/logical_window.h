@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/native_window.h"
 
+namespace show {
+
 // The back end's window as the show sees it, in the coordinates the window calls are written
 // for: logical (96-dpi) pixels, with the primary screen's top-left corner at (0, 0). A desktop
 // that asks for a scale, or whose primary screen is not at its origin, then looks to the show
@@ -15,6 +17,7 @@ public:
     bool decorated() const override { return native_.decorated(); }
     bool maximized() const override { return native_.maximized(); }
     void setNormalState() override { native_.setNormalState(); }
+    bool learnFrame() override { return native_.learnFrame(); }
     void setVisible(bool visible) override { native_.setVisible(visible); }
     bool visible() const override { return native_.visible(); }
     void setTitle(const std::string& title) override { native_.setTitle(title); }
@@ -25,3 +28,5 @@ public:
 private:
     NativeWindow& native_;
 };
+
+}  // namespace show

@@ -1,5 +1,7 @@
 #include "user32.h"
 
+namespace show {
+
 int32_t User32::GetWindowRect(WindowRect& rect) const {
     PixelRect r = window_.outerRect();
     rect = {r.x, r.y, r.x + r.width, r.y + r.height};
@@ -33,3 +35,5 @@ int32_t User32::GetSystemMetrics(int32_t index) const {
     if (index == kSmCyScreen) return screen.height;
     return 0;
 }
+
+}  // namespace show

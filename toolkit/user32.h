@@ -3,6 +3,8 @@
 
 #include "platform/native_window.h"
 
+namespace show {
+
 // The five Windows user-interface calls the window code is written against, as a small layer of
 // our own over the back end's window. Sizes are in screen pixels. The caption bit of the style
 // decides whether the back end shows a title bar and frame.
@@ -46,3 +48,5 @@ private:
     NativeWindow& window_;
     int32_t style_;
 };
+
+}  // namespace show

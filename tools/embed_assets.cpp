@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
     }
     std::ofstream out(argv[1], std::ios::binary);
     out << "// Generated at build time from the asset files; do not edit.\n"
-           "#include \"assets/embedded_assets.h\"\n\nnamespace {\n";
+           "#include \"assets/embedded_assets.h\"\n\nnamespace show {\nnamespace {\n";
     std::vector<std::string> rows;
     for (int a = 2; a < argc; ++a) {
         std::ifstream in(argv[a], std::ios::binary);
@@ -84,6 +84,7 @@ int main(int argc, char** argv) {
     }
     out << "}  // namespace\n\nconst EmbeddedAsset kEmbeddedAssets[] = {\n";
     for (const auto& r : rows) out << r;
-    out << "};\nconst std::size_t kEmbeddedAssetCount = " << rows.size() << ";\n";
+    out << "};\nconst std::size_t kEmbeddedAssetCount = " << rows.size()
+        << ";\n}  // namespace show\n";
     return out ? 0 : 1;
 }

@@ -18,6 +18,8 @@
 #include <unistd.h>
 #endif
 
+namespace show {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -187,3 +189,5 @@ bool runWhileMoving(std::chrono::milliseconds stillLimit, std::chrono::milliseco
         seen = steps;
     }
 }
+
+}  // namespace show

@@ -8,6 +8,8 @@
 
 #include "platform/file_system.h"
 
+namespace show {
+
 // Access to the show's sound files that never holds up the event thread for long. A file may be
 // a named pipe, whose opening waits for a writer, or sit in a network folder that has stalled,
 // where even looking at it blocks. So only regular files are read, every access runs on a thread
@@ -57,3 +59,5 @@ using Progress = std::atomic<std::uint64_t>;
 // steps, giving up after `stillLimit` without one, or after `wholeLimit` in all.
 bool runWhileMoving(std::chrono::milliseconds stillLimit, std::chrono::milliseconds wholeLimit,
                     std::function<void(Progress&)> work);
+
+}  // namespace show

@@ -2,6 +2,8 @@
 
 #include "platform/key_codes.h"
 
+namespace show {
+
 namespace {
 
 struct KeyRow {
@@ -50,3 +52,5 @@ int16_t modifierMask(Uint16 modifiers) {
     if (modifiers & KMOD_ALT) mask |= kAltMask;
     return mask;
 }
+
+}  // namespace show

@@ -12,14 +12,27 @@
 #include "render/stage_renderer.h"
 #include "sdl_window.h"
 #include "stage/stage.h"
+#include "stop_signals.h"
+
+namespace show {
+
+namespace {
+
+// A batch of events ends after this many, or once it has taken this long: then due timers run
+// and the stage is drawn before the next batch. A person's input never comes near either bound.
+constexpr int kBatchEvents = 256;
+constexpr int64_t kBatchMs = 50;
+
+}  // namespace
 
 SdlEventLoop::SdlEventLoop(EventSink& sink, const Stage& stage, SdlWindow& window,
-                           StageRenderer& renderer, const Clock& clock)
+                           StageRenderer& renderer, const Clock& clock, const StopSignals& stop)
     : sink_(sink),
       stage_(stage),
       window_(window),
       renderer_(renderer),
       clock_(clock),
+      stop_(stop),
       tooltip_(stage) {}
 
 std::function<void()> SdlEventLoop::waker() {
@@ -41,6 +54,10 @@ void SdlEventLoop::drawNow() {
 
 void SdlEventLoop::run() {
     while (!sink_.ended()) {
+        if (stop_.requested()) {
+            sink_.close();
+            break;
+        }
         const auto due = sink_.nextTimerDue();
         if (due && *due <= clock_.nowMs()) {
             sink_.runDueTimers();
@@ -57,10 +74,26 @@ void SdlEventLoop::run() {
         }
 
         SDL_Event event;
-        if (!SDL_WaitEventTimeout(&event, waitLimitMs())) continue;
-        do {
+        if (SDL_WaitEventTimeout(&event, waitLimitMs())) handleBatch(event);
+    }
+}
+
+// The rest of the batch is taken from what SDL has queued without pumping the window system
+// again: a pump reads everything the X server has sent, and under a flood that is without end.
+// Of a run of pointer motions only the last counts, as only the pointer's latest place matters.
+void SdlEventLoop::handleBatch(const SDL_Event& first) {
+    const int64_t started = clock_.nowMs();
+    SDL_Event event = first;
+    for (int handled = 1;; ++handled) {
+        SDL_Event next;
+        const bool more =
+            handled < kBatchEvents && clock_.nowMs() - started < kBatchMs &&
+            SDL_PeepEvents(&next, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1;
+        if (!(more && event.type == SDL_MOUSEMOTION && next.type == SDL_MOUSEMOTION)) {
             handle(event);
-        } while (!sink_.ended() && SDL_PollEvent(&event));
+        }
+        if (!more || sink_.ended() || stop_.requested()) return;
+        event = next;
     }
 }
 
@@ -76,11 +109,18 @@ int SdlEventLoop::waitLimitMs() const {
     auto next = sink_.nextTimerDue();
     const auto tooltip = tooltip_.nextUpdate();
     if (tooltip && (!next || *tooltip < *next)) next = tooltip;
-    if (!next) return -1;
-    return static_cast<int>(std::clamp<int64_t>(*next - clock_.nowMs(), 0, INT32_MAX));
+    const int unwatched = stop_.watching() ? INT32_MAX : kUnwatchedWaitMs;
+    if (!next) return stop_.watching() ? -1 : unwatched;
+    return static_cast<int>(std::clamp<int64_t>(*next - clock_.nowMs(), 0, unwatched));
 }
 
+// A new place or size of the window, set by the handlers that ran, is applied in one step just
+// before the frame that shows it is drawn.
 void SdlEventLoop::redrawIfNeeded() {
+    if (window_.placePending()) {
+        mustRedraw_ = true;
+        wholeWindow_ = true;
+    }
     if (!window_.visible()) return;
     const bool repaint = window_.takeRepaintRequest();
     const uint64_t changes = stage_.changes().count();
@@ -116,6 +156,13 @@ void SdlEventLoop::handle(const SDL_Event& event) {
                     break;
             }
             break;
+        case SDL_SYSWMEVENT:
+            // The desktop changed under the window (screens, window manager).
+            if (window_.followDesktop()) {
+                mustRedraw_ = true;
+                wholeWindow_ = true;
+            }
+            break;
         case SDL_MOUSEMOTION:
             if (tooltip_.pointerMoved(logicalPixels(event.motion.x), logicalPixels(event.motion.y),
                                       clock_.nowMs())) {
@@ -143,3 +190,5 @@ void SdlEventLoop::handle(const SDL_Event& event) {
             break;
     }
 }
+
+}  // namespace show

@@ -4,21 +4,27 @@
 
 #include "render/tooltip_tracker.h"
 
+union SDL_Event;
+
+namespace show {
+
 class Clock;
 class EventSink;
 class SdlWindow;
 class Stage;
 class StageRenderer;
-union SDL_Event;
+class StopSignals;
 
 // The desktop's event loop. It sleeps in SDL until the next timer tick or tooltip is due or an
 // event arrives, hands clicks, key releases and the close to the window, and draws only when the
 // stage changed, the window was exposed or asked to repaint, or the tooltip came or went: an idle
-// show uses no processor time.
+// show uses no processor time. Events are handled in bounded batches, between which timers run
+// and the stage is drawn, so a flood of input cannot starve the show; a stop signal ends the show
+// between any two events.
 class SdlEventLoop {
 public:
     SdlEventLoop(EventSink& sink, const Stage& stage, SdlWindow& window, StageRenderer& renderer,
-                 const Clock& clock);
+                 const Clock& clock, const StopSignals& stop);
 
     // A function that wakes the loop from any thread, so it asks the picture store again (a
     // picture due soon was decoded ahead and its texture can be made before it is shown).
@@ -30,12 +36,15 @@ public:
     void run();
 
 private:
+    // Handles `first` and then what SDL has already queued, up to a bounded batch.
+    void handleBatch(const SDL_Event& first);
     void handle(const SDL_Event& event);
     void redrawIfNeeded();
     // A point of the client area from the window's physical pixels.
     int logicalPixels(int physical) const;
     double twips(int physical) const;
-    // Milliseconds until the next timer tick or tooltip change, or -1 for none.
+    // Milliseconds until the next timer tick or tooltip change, or -1 for none; at most
+    // kUnwatchedWaitMs when no watcher wakes the loop for a stop signal.
     int waitLimitMs() const;
 
     EventSink& sink_;
@@ -43,6 +52,7 @@ private:
     SdlWindow& window_;
     StageRenderer& renderer_;
     const Clock& clock_;
+    const StopSignals& stop_;
     TooltipTracker tooltip_;
     uint64_t drawnChanges_ = 0;
     bool mustRedraw_ = true;
@@ -52,3 +62,5 @@ private:
     // than pointer motion change: a burst of pointer motion does not ask the store again.
     bool picturesDueMayChange_ = true;
 };
+
+}  // namespace show

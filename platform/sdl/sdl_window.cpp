@@ -7,24 +7,49 @@
 #include <stdexcept>
 
 #include "assets/embedded_assets.h"
+#include "platform/screen_fit.h"
+
+namespace show {
 
 namespace {
 // How long a window manager gets to answer a change of frame or state.
 constexpr Uint64 kWindowManagerWaitMs = 100;
 }  // namespace
 
-SdlWindow::SdlWindow(PixelSize client) {
+SdlWindow::SdlWindow(PixelSize client, uint32_t color, bool actualSize, std::ostream& errors)
+    : actualSize_(actualSize) {
     window_ = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, client.width,
                                client.height, SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) {
         throw std::runtime_error(std::string("cannot create the window: ") + SDL_GetError());
     }
-    desktop_ = readDesktopInfo(window_);
-    if (desktop_.scale != 1) {
-        SDL_SetWindowSize(window_, static_cast<int>(std::lround(client.width * desktop_.scale)),
-                          static_cast<int>(std::lround(client.height * desktop_.scale)));
+    if (!actualSize) desktopScale_ = readDesktopScale(window_, errors);
+    readDesktop();
+    if (scale_ != 1) {
+        SDL_SetWindowSize(window_, static_cast<int>(std::lround(client.width * scale_)),
+                          static_cast<int>(std::lround(client.height * scale_)));
     }
+    setFrameHints(window_, true);
+    setUndrawnColor(window_, color);
+    watch_ = std::make_unique<DesktopWatch>(window_);
     setIcon();
+}
+
+void SdlWindow::readDesktop() {
+    const bool hadWindowManager = desktop_.windowManager;
+    desktop_ = readDesktopInfo(window_);
+    const PixelRect& primary = desktop_.primary;
+    scale_ = fitScale({primary.width, primary.height}, desktopScale_, actualSize_);
+    if (hadWindowManager && !desktop_.windowManager) forgetFrame(window_);
+}
+
+bool SdlWindow::followDesktop() {
+    const PixelRect before = desktop_.primary;
+    const double scaleBefore = scale_;
+    const bool coveredScreen = !decorated() && outerRect() == before;
+    readDesktop();
+    if (coveredScreen && !(desktop_.primary == before)) place(desktop_.primary);
+    return coveredScreen || scale_ != scaleBefore;
 }
 
 SdlWindow::~SdlWindow() {
@@ -52,10 +77,10 @@ SdlWindow::Frame SdlWindow::reportedFrame() const {
 // A borderless window has no frame, whatever was reported last. A hidden window that has just
 // been given its frame back has not been told its size yet; the one seen before stands in.
 SdlWindow::Frame SdlWindow::frame() const {
-    if (!decorated()) return {};
+    if (!decorated() || !desktop_.windowManager) return {};
     const Frame reported = reportedFrame();
     if (!reported.empty()) lastFrame_ = reported;
-    return reported.empty() && !visible() ? lastFrame_ : reported;
+    return reported.empty() && !mapped() ? lastFrame_ : reported;
 }
 
 PixelRect SdlWindow::outerRect() const {
@@ -70,25 +95,57 @@ PixelRect SdlWindow::outerRect() const {
 void SdlWindow::setOuterRect(const PixelRect& rect) {
     const PixelRect current = outerRect();
     const bool moved = rect.x != current.x || rect.y != current.y;
-    if (!visible() && (moved || pending_)) {
+    if (mapped() || moved || pending_) {
         pending_ = rect;
         return;
     }
     place(rect);
 }
 
+bool SdlWindow::placePending() {
+    if (hidePending_) {
+        hidePending_ = false;
+        SDL_HideWindow(window_);
+        return false;
+    }
+    if (!pending_ || !mapped()) return false;
+    const PixelRect outer = *pending_;
+    pending_.reset();
+    if (outer == outerRect()) return false;
+    place(outer);
+    return true;
+}
+
+// In one request where the desktop has one, waiting (briefly) until SDL has seen the result, so
+// that the window reads back where it was put; otherwise through SDL, size first.
 void SdlWindow::place(const PixelRect& outer) {
     const Frame f = frame();
-    SDL_SetWindowSize(window_, std::max(1, outer.width - f.left - f.right),
-                      std::max(1, outer.height - f.top - f.bottom));
-    SDL_SetWindowPosition(window_, outer.x + f.left, outer.y + f.top);
+    const PixelRect client{outer.x + f.left, outer.y + f.top,
+                           std::max(1, outer.width - f.left - f.right),
+                           std::max(1, outer.height - f.top - f.bottom)};
+    if (moveResize(window_, client, f.left, f.top)) {
+        auto placed = [this, &client] {
+            int x = 0, y = 0, w = 0, h = 0;
+            SDL_GetWindowPosition(window_, &x, &y);
+            SDL_GetWindowSize(window_, &w, &h);
+            return PixelRect{x, y, w, h} == client;
+        };
+        const Uint64 until = SDL_GetTicks64() + kWindowManagerWaitMs;
+        while (!placed() && SDL_GetTicks64() < until) {
+            SDL_PumpEvents();
+            SDL_Delay(2);
+        }
+        if (placed()) return;
+    }
+    SDL_SetWindowSize(window_, client.width, client.height);
+    SDL_SetWindowPosition(window_, client.x, client.y);
 }
 
 // The window manager has answered once the frame it reports matches the decoration asked for.
 // Without a window manager there is nobody to wait for.
 template <typename Answered>
 void SdlWindow::waitForWindowManager(Answered answered) const {
-    if (!visible() || !desktop_.windowManager) return;
+    if (!mapped() || !desktop_.windowManager) return;
     const Uint64 until = SDL_GetTicks64() + kWindowManagerWaitMs;
     while (!answered() && SDL_GetTicks64() < until) {
         SDL_PumpEvents();
@@ -96,8 +153,12 @@ void SdlWindow::waitForWindowManager(Answered answered) const {
     }
 }
 
+// The desktop is read again first: the window manager that framed the window may have gone, or
+// the screens changed, since it was last looked at.
 void SdlWindow::setDecorated(bool decorated) {
+    readDesktop();
     SDL_SetWindowBordered(window_, decorated ? SDL_TRUE : SDL_FALSE);
+    setFrameHints(window_, decorated);
     waitForWindowManager([this] { return reportedFrame().empty() != this->decorated(); });
 }
 
@@ -118,10 +179,36 @@ void SdlWindow::setNormalState() {
     waitForWindowManager(normal);
 }
 
+// Without a window manager there is no frame to learn. One that does not answer in time leaves
+// the window to be placed once it shows, as before.
+bool SdlWindow::learnFrame() {
+    if (mapped() || !decorated()) return false;
+    if (!desktop_.windowManager) return frameLearnt_ = true;
+    if (!requestFrameExtents(window_)) return false;
+    const Uint64 until = SDL_GetTicks64() + kWindowManagerWaitMs;
+    while (reportedFrame().empty() && SDL_GetTicks64() < until) {
+        SDL_PumpEvents();
+        SDL_Delay(2);
+    }
+    const Frame reported = reportedFrame();
+    if (reported.empty()) return false;
+    lastFrame_ = reported;
+    return frameLearnt_ = true;
+}
+
+// A window hidden and shown again by the same handler stays on screen: the show hides it only so
+// that no step of a change is seen, which staying mapped and changing in one step gives too.
 void SdlWindow::setVisible(bool visible) {
+    shown_ = visible;
     if (!visible) {
-        SDL_HideWindow(window_);
+        hidePending_ = mapped();
         return;
+    }
+    hidePending_ = false;
+    if (mapped()) return;
+    if (frameLearnt_ && pending_) {
+        place(*pending_);
+        pending_.reset();
     }
     SDL_ShowWindow(window_);
     waitForWindowManager([this] { return reportedFrame().empty() != decorated(); });
@@ -131,7 +218,7 @@ void SdlWindow::setVisible(bool visible) {
     place(outer);
 }
 
-bool SdlWindow::visible() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_SHOWN) != 0; }
+bool SdlWindow::mapped() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_SHOWN) != 0; }
 
 void SdlWindow::setTitle(const std::string& title) { SDL_SetWindowTitle(window_, title.c_str()); }
 
@@ -152,3 +239,5 @@ bool SdlWindow::takeRepaintRequest() {
     repaintRequested_ = false;
     return requested;
 }
+
+}  // namespace show

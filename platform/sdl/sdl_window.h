@@ -1,5 +1,8 @@
 #pragma once
+#include <cstdint>
+#include <memory>
 #include <optional>
+#include <ostream>
 
 #include "desktop_info.h"
 #include "platform/native_window.h"
@@ -7,18 +10,22 @@
 struct SDL_Window;
 struct SDL_Cursor;
 
+namespace show {
+
 // The show's one top-level window on SDL2, in the desktop's physical pixels. SDL places and sizes
 // the client area; the outer rectangle adds the frame that the window manager reports (none
 // without a window manager, and none while the window is borderless).
 //
 // A window manager tells about a changed frame only while the window is shown. So a hidden
 // window is sized with the frame last seen, and moved only once it is shown again and the window
-// manager has answered: moved earlier, SDL places it off by the old frame.
+// manager has answered: moved earlier, SDL places it off by the old frame. A shown window takes
+// a new rectangle when placePending() is called, after the handler that set it.
 class SdlWindow : public NativeWindow {
 public:
-    // Creates the window hidden, with this client size in logical pixels, stretched by the
-    // desktop's scale. Throws if SDL cannot create it.
-    explicit SdlWindow(PixelSize client);
+    // Creates the window hidden, with this client size in logical pixels, stretched by the scale:
+    // the desktop's own, or larger to fit a large screen unless `actualSize`. Where nothing has
+    // been drawn yet the window shows `color` (0xRRGGBB). Throws if SDL cannot create it.
+    SdlWindow(PixelSize client, uint32_t color, bool actualSize, std::ostream& errors);
     ~SdlWindow() override;
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
@@ -29,20 +36,30 @@ public:
     bool decorated() const override;
     bool maximized() const override;
     void setNormalState() override;
+    bool learnFrame() override;
     void setVisible(bool visible) override;
-    bool visible() const override;
+    bool visible() const override { return shown_; }
     void setTitle(const std::string& title) override;
     // Shows the busy pointer or the arrow; before loadPointers() it only notes which.
     void setBusyPointer(bool busy) override;
     // Looks the pointers up in the desktop's cursor theme, which reads theme files, and shows the
     // one asked for. Called once the first frame is on screen, so that it does not wait for this.
     void loadPointers();
-    PrimaryScreen primaryScreen() const override { return {desktop_.primary, desktop_.scale}; }
+    PrimaryScreen primaryScreen() const override { return {desktop_.primary, scale_}; }
     void repaint() override { repaintRequested_ = true; }
 
     SDL_Window* handle() const { return window_; }
     // Physical pixels per logical pixel.
-    double scale() const { return desktop_.scale; }
+    double scale() const { return scale_; }
+    // Reads the desktop again after it changed (screens, primary monitor, window manager). A
+    // window that covered the primary screen goes on covering it; a window manager that has gone
+    // leaves no frame behind. True if the window must be drawn afresh.
+    bool followDesktop();
+    // A new outer rectangle, or hiding the window, is applied once the handler that asked for it
+    // has finished, in one step: the show sets width, height, left and top one after another, and
+    // hides the window while it changes and shows it again, and the desktop would show every
+    // step. True if the window was moved or resized.
+    bool placePending();
     // True once after repaint() was called.
     bool takeRepaintRequest();
 
@@ -51,21 +68,37 @@ private:
         int top = 0, left = 0, bottom = 0, right = 0;
         bool empty() const { return top == 0 && left == 0 && bottom == 0 && right == 0; }
     };
+    // Whether the window is on the desktop now, which may differ from visible() until
+    // placePending() is called.
+    bool mapped() const;
     Frame reportedFrame() const;
     Frame frame() const;
     void place(const PixelRect& outer);
     template <typename Answered>
     void waitForWindowManager(Answered answered) const;
     void setIcon();
+    // Reads the desktop as it is now, keeping the scale and the frame in step with it.
+    void readDesktop();
 
     SDL_Window* window_ = nullptr;
+    bool actualSize_;
+    // The scale the desktop asks for, read once at start.
+    double desktopScale_ = 1;
     DesktopInfo desktop_;
+    double scale_ = 1;
+    std::unique_ptr<DesktopWatch> watch_;
     SDL_Cursor* busyCursor_ = nullptr;
     SDL_Cursor* arrowCursor_ = nullptr;
     bool busy_ = false;
     bool repaintRequested_ = false;
+    // The frame was learnt before the window was first shown: it is placed before it shows.
+    bool frameLearnt_ = false;
+    bool shown_ = false;
+    bool hidePending_ = false;
     // The last frame reported for the decorated window.
     mutable Frame lastFrame_;
-    // The outer rectangle that the hidden window takes when it is shown.
+    // The outer rectangle that the window takes when it is shown or placePending() is called.
     std::optional<PixelRect> pending_;
 };
+
+}  // namespace show

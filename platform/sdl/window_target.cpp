@@ -7,6 +7,8 @@
 
 #include "sdl_window.h"
 
+namespace show {
+
 SDL_Renderer* WindowTarget::makeRenderer() {
     // Without this hint SDL backs the software renderer with OpenGL on X11: slower to start and
     // far heavier in memory.
@@ -39,3 +41,5 @@ void WindowTarget::present(SDL_Renderer* renderer, const SDL_Rect* region) {
     SDL_RenderFlush(renderer);
     SDL_UpdateWindowSurfaceRects(window_.handle(), region, 1);
 }
+
+}  // namespace show

@@ -1,6 +1,8 @@
 #pragma once
 #include "render/draw_target.h"
 
+namespace show {
+
 class SdlWindow;
 
 // The show's window as a place to draw: SDL's software renderer on the window's surface, which
@@ -18,3 +20,5 @@ public:
 private:
     const SdlWindow& window_;
 };
+
+}  // namespace show

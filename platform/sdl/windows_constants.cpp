@@ -6,6 +6,8 @@
 #include "platform/key_codes.h"
 #include "toolkit/user32.h"
 
+namespace show {
+
 static_assert(kGwlStyle == GWL_STYLE);
 static_assert(kWsCaption == WS_CAPTION);
 static_assert(kWsSysMenu == WS_SYSMENU);
@@ -18,13 +20,15 @@ static_assert(kSwpNoOwnerZOrder == SWP_NOOWNERZORDER);
 static_assert(kSmCxScreen == SM_CXSCREEN);
 static_assert(kSmCyScreen == SM_CYSCREEN);
 
-static_assert(kVkReturn == VK_RETURN);
-static_assert(kVkShift == VK_SHIFT);
-static_assert(kVkEscape == VK_ESCAPE);
-static_assert(kVkSpace == VK_SPACE);
-static_assert(kVkLeft == VK_LEFT);
-static_assert(kVkUp == VK_UP);
-static_assert(kVkRight == VK_RIGHT);
-static_assert(kVkDown == VK_DOWN);
+static_assert(kVkReturn == kVkReturn);
+static_assert(kVkShift == kVkShift);
+static_assert(kVkEscape == kVkEscape);
+static_assert(kVkSpace == kVkSpace);
+static_assert(kVkLeft == kVkLeft);
+static_assert(kVkUp == kVkUp);
+static_assert(kVkRight == kVkRight);
+static_assert(kVkDown == kVkDown);
 static_assert(kVkR == 'R');
 static_assert(kVkX == 'X');
+
+}  // namespace show

@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/clock.h"
 
+namespace show {
+
 // Virtual time: stands still until a test moves it.
 class SimClock : public Clock {
 public:
@@ -10,3 +12,5 @@ public:
 private:
     int64_t now_ = 0;
 };
+
+}  // namespace show

@@ -5,6 +5,8 @@
 
 #include "platform/file_system.h"
 
+namespace show {
+
 // A program folder in which only the files a test names exist; a file read has the contents a
 // test gave it, or none.
 class SimFileSystem : public FileSystem {
@@ -46,3 +48,5 @@ private:
     std::set<std::string> files_;
     std::map<std::string, std::string> contents_;
 };
+
+}  // namespace show

@@ -1,5 +1,7 @@
 #include "sim_loop.h"
 
+namespace show {
+
 void advanceTo(EventSink& sink, SimClock& clock, int64_t targetMs) {
     while (!sink.ended()) {
         auto due = sink.nextTimerDue();
@@ -9,3 +11,5 @@ void advanceTo(EventSink& sink, SimClock& clock, int64_t targetMs) {
     }
     if (!sink.ended() && clock.nowMs() < targetMs) clock.set(targetMs);
 }
+
+}  // namespace show

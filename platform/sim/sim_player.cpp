@@ -1,5 +1,7 @@
 #include "sim_player.h"
 
+namespace show {
+
 void SimPlayer::setURL(const std::string& path) {
     url_ = path;
     handedOver_.push_back(path);
@@ -55,3 +57,5 @@ void SimPlayer::seek(double seconds) {
         startedAt_ = clock_.nowMs() - static_cast<int64_t>(seconds * 1000 + 0.5);
     }
 }
+
+}  // namespace show

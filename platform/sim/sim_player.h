@@ -6,6 +6,8 @@
 #include "platform/clock.h"
 #include "platform/media_player.h"
 
+namespace show {
+
 // A player in virtual time. Tests say which files can be played and how long each plays; the
 // position is the virtual time played, held while paused, and 0 after the end, after a stop and
 // for any other file, which fails to play.
@@ -26,6 +28,8 @@ public:
     bool failedToPlay() const override { return failed_; }
     void setVolume(int volume) override { volume_ = volume; }
     int volume() const override { return volume_; }
+    void setMute(bool mute) override { mute_ = mute; }
+    bool mute() const override { return mute_; }
 
     // Moves the playing or paused item to this position, as dragging a seek bar would.
     void seek(double seconds);
@@ -45,9 +49,12 @@ private:
     std::string url_;
     std::vector<std::string> handedOver_;
     int volume_ = 50;
+    bool mute_ = false;
     State state_ = State::Stopped;
     bool failed_ = false;
     double duration_ = 0;
     int64_t startedAt_ = 0;
     double heldAt_ = 0;
 };
+
+}  // namespace show

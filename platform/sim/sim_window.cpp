@@ -2,11 +2,16 @@
 
 #include <cmath>
 
-SimWindow::SimWindow(PrimaryScreen screen, Frame frame, PixelSize client)
-    : screen_(screen), frame_(frame) {
-    const int w = static_cast<int>(std::lround(client.width * screen.scale));
-    const int h = static_cast<int>(std::lround(client.height * screen.scale));
-    const PixelRect& s = screen.bounds;
+#include "platform/screen_fit.h"
+
+namespace show {
+
+SimWindow::SimWindow(PrimaryScreen desktop, Frame frame, PixelSize client, bool actualSize)
+    : screen_(desktop), frame_(frame) {
+    const PixelRect& s = desktop.bounds;
+    screen_.scale = fitScale({s.width, s.height}, desktop.scale, actualSize);
+    const int w = static_cast<int>(std::lround(client.width * screen_.scale));
+    const int h = static_cast<int>(std::lround(client.height * screen_.scale));
     outer_ = {s.x + (s.width - w) / 2, s.y + (s.height - h) / 2, w, h};
 }
 
@@ -39,3 +44,5 @@ PixelRect SimWindow::clientRect() const {
     return {outer_.x + frame_.side, outer_.y + frame_.top, outer_.width - 2 * frame_.side,
             outer_.height - frame_.top - frame_.side};
 }
+
+}  // namespace show

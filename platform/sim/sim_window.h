@@ -3,8 +3,11 @@
 
 #include "platform/native_window.h"
 
+namespace show {
+
 // A window on a simulated desktop, in its physical pixels. The primary screen may sit anywhere
-// on the desktop and ask for a scale. As under a real window manager, the frame (title bar and
+// on the desktop and ask for a scale; as on the real desktop, a screen larger than the design
+// screen is scaled to fit it. As under a real window manager, the frame (title bar and
 // borders, configurable) is added around the client area when the window is first shown; until
 // then the outer rectangle is the client area. While the window is decorated and framed, the
 // client area is the outer rectangle less the frame.
@@ -16,8 +19,9 @@ public:
     };
 
     // The window starts hidden and centred on the primary screen, with this client size in
-    // logical pixels stretched by the screen's scale.
-    SimWindow(PrimaryScreen screen, Frame frame, PixelSize client);
+    // logical pixels stretched by the scale: the one the desktop asks for, or larger to fit the
+    // screen unless `actualSize`.
+    SimWindow(PrimaryScreen desktop, Frame frame, PixelSize client, bool actualSize = false);
 
     PixelRect outerRect() const override { return outer_; }
     void setOuterRect(const PixelRect& rect) override { outer_ = rect; }
@@ -50,3 +54,5 @@ private:
     bool busy_ = false;
     std::string title_;
 };
+
+}  // namespace show

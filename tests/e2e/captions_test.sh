@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Captions in the real program: --help lists the switch, any other argument is refused with one
-# line of usage and status 2, and with --captions the narration's caption is drawn over slide 0
-# in a dark band at the bottom of the screen, white text (UTF-8, wrapped) centred in it; it goes
-# when its cue ends. The screenshot of the band is kept with E2E_KEEP=1.
+# line of usage and status 2, and with --captions the narration's caption is drawn on slide 0 in
+# a dark box under the picture, at the bottom of the screen, white text (UTF-8, wrapped) centred
+# in it; it goes when its cue ends. The screenshot of the box is kept with E2E_KEEP=1.
 #
 # Usage: captions_test.sh PROGRAM
 set -uo pipefail
@@ -45,12 +45,10 @@ e2e_wait_pixels "$window" 613 480 140 22 'b>0.8&&r<0.3&&g<0.3' 100 ||
   e2e_fail "no \"Click to Start\" prompt"
 e2e_click "$window" 683 491
 
-# The band: dark across the bottom of the screen (the stage behind it is light grey) with white
-# text in it, on two lines or more.
+# The box: dark at the bottom of the screen, under the picture, with white text in it, on two
+# lines or more.
 e2e_wait_pixels "$window" 0 672 1366 96 'r<0.45&&g<0.45&&b<0.45' 50000 ||
-  e2e_fail "no dark caption band at the bottom of the screen"
-e2e_wait_pixels "$window" 0 672 1366 96 'r>0.97&&g>0.97&&b>0.97' 2000 ||
-  e2e_fail "no white caption text in the band"
+  e2e_fail "no dark caption box at the bottom of the screen"
 cp "$work/screen.png" "$work/caption.png"
 # Centred: as much text in the left half as in the right.
 e2e_crop "$work/caption.png" 0 672 683 96 "$work/left.png"
@@ -59,20 +57,27 @@ left=$(e2e_count_pixels "$work/left.png" 'r>0.97&&g>0.97&&b>0.97')
 right=$(e2e_count_pixels "$work/right.png" 'r>0.97&&g>0.97&&b>0.97')
 ((left * 3 > right * 2 && right * 3 > left * 2)) ||
   e2e_fail "the caption is not centred: $left white pixels on the left, $right on the right"
-# Wrapped, not cut: the text is taller than one line (32 px) and narrower than the screen.
-read -r text_width text_height < <(convert "$work/caption.png" -crop 1366x96+0+672 +repage \
+# Wrapped, not cut: within its dark box, the text is taller than one line (28 px) and narrower
+# than the box.
+box=$(convert "$work/caption.png" -crop 1366x96+0+672 +repage \
+  -fx '(r<0.1&&g<0.1&&b<0.1)?1:0' -format '%@' info:)
+[[ $box =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] || e2e_fail "no caption box ($box)"
+convert "$work/caption.png" -crop 1366x96+0+672 +repage -crop "$box" +repage "$work/box.png"
+(($(e2e_count_pixels "$work/box.png" 'r>0.97&&g>0.97&&b>0.97') > 2000)) ||
+  e2e_fail "no white caption text in the box"
+read -r text_width text_height < <(convert "$work/box.png" \
   -fx '(r>0.97&&g>0.97&&b>0.97)?1:0' -trim -format '%w %h\n' info:)
-((text_height > 50 && text_width < 1300)) ||
-  e2e_fail "the caption's text is ${text_width}x$text_height px: not wrapped onto two lines"
+((text_height > 50 && text_width < ${BASH_REMATCH[1]})) ||
+  e2e_fail "the caption's text is ${text_width}x$text_height px in a box of $box: not wrapped"
 
-# Once the cue is over (5 s of an 8 s narration) the band goes.
+# Once the cue is over (5 s of an 8 s narration) the box goes.
 band_gone() { ! e2e_enough_pixels "$window" 0 672 1366 96 'r<0.45&&g<0.45&&b<0.45' 50000; }
 e2e_poll 30 band_gone ||
-  e2e_fail "the caption band stayed after its cue"
+  e2e_fail "the caption box stayed after its cue"
 
 xdotool key x
 e2e_wait_exit "$pid"
 status=$?
 ((status == 0)) || e2e_fail "exit status $status after the X key"
 [[ ! -s "$work/stderr" ]] || e2e_fail "standard error: $(cat "$work/stderr")"
-echo "caption drawn in its band, wrapped and centred, and gone after its cue"
+echo "caption drawn in its box, wrapped and centred, and gone after its cue"

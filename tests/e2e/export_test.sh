@@ -17,9 +17,6 @@ e2e_work_folder
 # Clips of 2 s, with a start music long enough for the title card to complete, and slides 0 and 3
 # long enough to reach several cues. The real caption files go with them.
 e2e_make_show "$work/show" "$program" 2
-# The export is a program of its own beside the presentation.
-exporter="$(dirname "$program")/presentation-export"
-cp "$exporter" "$work/show/"
 long_clip() {
   local file=$1 seconds=$2 i
   : >"$work/show/Sound/$file"
@@ -63,7 +60,7 @@ chapter_start() { cut -d, -f1 <<<"${chapters[$1]}"; }
 # Captions: "Welcome to Voxtally." is 0.5 s into Title.mp3; slide 0 starts when the title card is
 # complete, at the start screen's cue tick of 2500 + 3 x 950 ms.
 slide0=5.35
-grep -A1 -- "^00:00:05.850 --> 00:00:07.160$" "$work/out/show.vtt" | grep -q "Welcome to Voxtally." ||
+grep -A1 -- "^00:00:05.850 --> 00:00:07.301$" "$work/out/show.vtt" | grep -q "Welcome to Voxtally." ||
   e2e_fail "captions: $(head -8 "$work/out/show.vtt")"
 [[ $(probe -select_streams s:0 -count_packets -show_entries stream=nb_read_packets -of csv=p=0) -gt 20 ]] ||
   e2e_fail "the caption track is nearly empty"
@@ -148,7 +145,7 @@ grep -q "^presentation: export failed: cannot write .*missing/show.mp4" "$work/s
 # Stopped by Ctrl+C while it writes: status 1 and nothing left behind. The real sound files
 # make the export long enough to be stopped halfway.
 mkdir -p "$work/stopped" "$work/real"
-cp "$program" "$exporter" "$work/real/"
+cp "$program" "$(dirname "$program")/presentation-export" "$work/real/"
 cp -r "$E2E_SOUND_SOURCE" "$work/real/Sound"
 "$work/real/presentation" --export "$work/stopped/show.mp4" --quiet 2>"$work/stderr" &
 pid=$!

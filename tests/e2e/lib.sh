@@ -110,6 +110,10 @@ e2e_xvfb_answers_or_died() {
 e2e_make_show() {
   local dir=$1 binary=$2 seconds=${3:-2} clip source i
   mkdir -p "$dir/Sound" && cp "$binary" "$dir/" || e2e_fail "cannot make a show in $dir"
+  # The export program, where the build has one, goes with the show.
+  if [[ -x "$(dirname "$binary")/presentation-export" ]]; then
+    cp "$(dirname "$binary")/presentation-export" "$dir/" || e2e_fail "cannot make a show in $dir"
+  fi
   clip="$dir/clip.mp3"
   : >"$clip"
   for ((i = 0; i < seconds; i++)); do
@@ -147,9 +151,11 @@ e2e_expect() {
   e2e_fail "$message"
 }
 
-# Starts the openbox window manager on the X server and waits until it manages the desktop.
+# Starts the openbox window manager on the X server and waits until it manages the desktop; its
+# process id is then in E2E_OPENBOX_PID.
 e2e_start_openbox() {
   openbox --sm-disable >/dev/null 2>&1 &
+  E2E_OPENBOX_PID=$!
   e2e_at_exit "kill $! 2>/dev/null"
   e2e_expect 30 "openbox did not start" \
     eval 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'

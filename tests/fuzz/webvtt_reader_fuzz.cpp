@@ -9,6 +9,8 @@
 
 #include "captions/webvtt_reader.h"
 
+namespace show {
+
 namespace {
 
 void require(bool promise) {
@@ -31,3 +33,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     return 0;
 }
+
+}  // namespace show

@@ -8,8 +8,9 @@ using namespace palette;
 
 namespace {
 
-// One family: every glyph is blue (auto-play off grey), drawn with the same stroke and about 20 pixels across, on the
-// white of the window, which is what lies under the button row on a 16:9 screen.
+// One family: every glyph is blue (auto-play off grey), drawn with the same stroke and about 20
+// pixels across, on the white of the window, which is what lies under the button row on a 16:9
+// screen.
 constexpr double kStroke = 4;
 constexpr Rgb kGlyph = kBlue;
 constexpr Rgb kGround = kWhite;

@@ -1,0 +1,50 @@
+#include <algorithm>
+#include <string>
+
+#include "frm_main.h"
+
+namespace show {
+
+namespace {
+// How long a passing note stays up.
+constexpr int kNoteMs = 1500;
+constexpr int kVolumeStep = 10;
+}  // namespace
+
+void frmMain::toggleCaptions() {
+    if (captionTrack.on()) {
+        captionTrack.switchOff();
+        showNote("Captions off");
+    } else {
+        captionTrack.switchOn();
+        showNote("Captions on");
+    }
+}
+
+void frmMain::toggleMute() {
+    const bool mute = !WindowsMediaPlayer1.mute();
+    WindowsMediaPlayer1.setMute(mute);
+    showNote(mute ? "Muted" : "Sound on");
+}
+
+// Steps the volume from wherever it is (the show starts at its own), within 0 to 100; a change of
+// volume is meant to be heard, so it also ends a mute.
+void frmMain::changeVolume(int step) {
+    const int volume = std::clamp(WindowsMediaPlayer1.volume() + step * kVolumeStep, 0, 100);
+    WindowsMediaPlayer1.setVolume(volume);
+    WindowsMediaPlayer1.setMute(false);
+    showNote("Volume " + std::to_string(volume) + " %");
+}
+
+void frmMain::showNote(const std::string& text) {
+    screenNote.setText(text);
+    noteTimer_.setInterval(kNoteMs);
+    noteTimer_.setEnabled(true);
+}
+
+void frmMain::notePauseState() {
+    if (noteTimer_.enabled()) return;
+    screenNote.setText(Paused ? "Paused" : "");
+}
+
+}  // namespace show

@@ -1,0 +1,108 @@
+#include "stop_signals.h"
+
+#include <SDL_hints.h>
+
+#include <atomic>
+#include <system_error>
+
+#if !defined(_WIN32) && !defined(__EMSCRIPTEN__)
+#define SHOW_STOP_SIGNALS 1
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/time.h>
+#include <unistd.h>
+
+#include <cerrno>
+#endif
+
+namespace show {
+
+#ifdef SHOW_STOP_SIGNALS
+namespace {
+
+// A signal handler reaches nothing but static storage: the signal that arrived (0 for none) and
+// the pipe whose write end wakes the watcher thread.
+std::atomic<int> arrived{0};
+int wakePipe[2] = {-1, -1};
+
+void endBy(int signal) {
+    ::signal(signal, SIG_DFL);
+    raise(signal);
+}
+
+// Async-signal-safe only: an atomic, write, setitimer, signal and raise.
+void onStopSignal(int signal) {
+    int none = 0;
+    if (!arrived.compare_exchange_strong(none, signal)) return endBy(signal);
+    const int saved = errno;
+    if (wakePipe[1] >= 0) {
+        const char byte = 1;
+        [[maybe_unused]] const ssize_t written = ::write(wakePipe[1], &byte, 1);
+    }
+    itimerval watchdog{};
+    watchdog.it_value.tv_sec = kStopGraceMs / 1000;
+    watchdog.it_value.tv_usec = (kStopGraceMs % 1000) * 1000;
+    setitimer(ITIMER_REAL, &watchdog, nullptr);
+    errno = saved;
+}
+
+// The loop did not end the show in time: the process ends as the signal asked.
+void onWatchdog(int) { endBy(arrived.load()); }
+
+void install(int signal, void (*handler)(int)) {
+    struct sigaction action {};
+    action.sa_handler = handler;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(signal, &action, nullptr);
+}
+
+}  // namespace
+
+StopSignals::StopSignals(std::function<void()> wake) : wake_(std::move(wake)) {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    arrived = 0;
+    if (pipe(wakePipe) == 0) {
+        fcntl(wakePipe[0], F_SETFD, FD_CLOEXEC);
+        fcntl(wakePipe[1], F_SETFD, FD_CLOEXEC);
+        try {
+            watcher_ = std::thread([this] {
+                char byte = 0;
+                while (::read(wakePipe[0], &byte, 1) < 0 && errno == EINTR) {
+                }
+                if (arrived.load() != 0) wake_();
+            });
+        } catch (const std::system_error&) {
+            // No thread to spare: the loop sees the flag when it next wakes, and the watchdog
+            // still ends the process in time.
+        }
+    }
+    install(SIGALRM, onWatchdog);
+    install(SIGTERM, onStopSignal);
+    install(SIGINT, onStopSignal);
+}
+
+// The pipe stays open: the handlers stay installed until the process ends.
+StopSignals::~StopSignals() {
+    if (watcher_.joinable()) {
+        // Wakes the watcher; with no signal arrived it ends without waking the loop.
+        const char byte = 0;
+        [[maybe_unused]] const ssize_t written = ::write(wakePipe[1], &byte, 1);
+        watcher_.join();
+    }
+}
+
+bool StopSignals::requested() const { return arrived.load() != 0; }
+
+bool StopSignals::watching() const { return watcher_.joinable(); }
+
+#else
+
+StopSignals::StopSignals(std::function<void()> wake) : wake_(std::move(wake)) {}
+StopSignals::~StopSignals() = default;
+bool StopSignals::requested() const { return false; }
+bool StopSignals::watching() const { return true; }
+
+#endif
+
+}  // namespace show

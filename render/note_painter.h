@@ -1,0 +1,44 @@
+#pragma once
+#include <SDL_rect.h>
+
+#include <string>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace show {
+
+class ScreenNote;
+class TtfFonts;
+
+// Draws the note to the viewer ("Muted", "Paused") as a tooltip is drawn, a small pale box with a
+// grey edge, at the top of the window in the middle, where the stage mostly keeps a strip above
+// its pictures, or else in a free bottom corner.
+class NotePainter {
+public:
+    explicit NotePainter(const TtfFonts& fonts) : fonts_(fonts) {}
+    ~NotePainter();
+    NotePainter(const NotePainter&) = delete;
+    NotePainter& operator=(const NotePainter&) = delete;
+
+    // Renders the note if it changed and places it clear of what else is drawn (`occupied`,
+    // drawable pixels) where it can; returns where its box draws, empty when there is no note.
+    // `scale` is drawable pixels per logical pixel.
+    SDL_Rect place(SDL_Renderer* renderer, const ScreenNote& note, double scale,
+                   const std::vector<SDL_Rect>& occupied);
+    // Draws the note as last placed.
+    void draw(SDL_Renderer* renderer);
+
+private:
+    const TtfFonts& fonts_;
+    std::string text_;
+    double scale_ = 0;
+    int width_ = 0;
+    SDL_Texture* texture_ = nullptr;
+    SDL_Rect box_{0, 0, 0, 0};
+    SDL_Rect textArea_{0, 0, 0, 0};
+    int padding_ = 0;
+};
+
+}  // namespace show

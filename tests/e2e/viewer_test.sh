@@ -1,0 +1,188 @@
+#!/usr/bin/env bash
+# What the viewer sees of captions and of the viewer's keys, in the real program on one desktop:
+#   SIZE     the screen (1366x768, 1024x768, 1920x1080)
+#   openbox  under a window manager (its frame makes the splash tall, which lowers every slide
+#            picture), or bare
+#   keys     also C, M, Up and Down, each showing its note, and the "Paused" note
+# The caption is checked over the office diagram (slide 0, the picture with the least room under
+# it), the schedule set-up (slide 22) and the closing window: the screenshot with the caption and the one without
+# differ only inside the caption's box, which is opaque dark with white text, and where the box
+# is, the screen without the caption shows nothing but the stage's background colour. Screenshots are
+# kept with E2E_KEEP=1.
+#
+# Usage: viewer_test.sh SIZE openbox|bare keys|captions PROGRAM
+set -uo pipefail
+source "$(dirname "$0")/lib.sh"
+
+size=$1
+desktop=$2
+checks=$3
+program=$4
+width=${size%x*}
+height=${size#*x}
+e2e_work_folder
+
+# The caption box's colour and the note's pale yellow: solid fills, so counted exactly.
+box=101010
+pale=FFFFE1
+
+shot() { e2e_screenshot "$work/$1.png" || e2e_fail "no screenshot $1"; }
+
+# How many pixels of the image have the colour (RRGGBB).
+colour_count() {
+  convert "$1" -depth 8 -format %c histogram:info:- |
+    awk -v colour="#$2" 'toupper($3) == colour { n += $1 } END { print n + 0 }'
+}
+
+caption_shown() {
+  e2e_screenshot "$work/screen.png" && (($(colour_count "$work/screen.png" $box) > 3000))
+}
+caption_gone() { ! caption_shown; }
+# The note sits at the top of the screen in the middle, or in a bottom corner.
+note_shown() {
+  e2e_screenshot "$work/screen.png" && (($(colour_count "$work/screen.png" $pale) > 200))
+}
+note_gone() { ! note_shown; }
+
+# Where two screenshots differ, as "WIDTHxHEIGHT+X+Y".
+changed_area() {
+  convert "$1" "$2" -compose difference -composite -colorspace gray -threshold 1% \
+    -format '%@' info:
+}
+
+# WITH and WITHOUT are the same screen with and without the caption; the window's client area
+# starts at LEFT.
+check_covers_nothing() {
+  local where=$1 with=$2 without=$3 left=$4 area w h x y dark white hidden background
+  area=$(changed_area "$with" "$without")
+  [[ $area =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] || e2e_fail "$where: no caption ($area)"
+  w=${BASH_REMATCH[1]} h=${BASH_REMATCH[2]} x=${BASH_REMATCH[3]} y=${BASH_REMATCH[4]}
+  ((w > 100 && h > 15 && h < height / 5)) || e2e_fail "$where: the caption's box is $area"
+  e2e_crop "$with" "$x" "$y" "$w" "$h" "$work/box.png"
+  dark=$(colour_count "$work/box.png" $box)
+  white=$(colour_count "$work/box.png" FFFFFF)
+  ((dark * 10 > w * h * 7 && white > 100)) ||
+    e2e_fail "$where: the box $area is not opaque dark with white text ($dark dark, $white white)"
+  # The stage's background is what the window shows at its left edge (LEFT) on the box's middle
+  # row.
+  background=$(convert "$without" -depth 8 -format '%[hex:p{'$((left + 1))','$((y + h / 2))'}]' info:)
+  e2e_crop "$without" "$x" "$y" "$w" "$h" "$work/under.png"
+  hidden=$((w * h - $(colour_count "$work/under.png" "${background:0:6}")))
+  ((hidden == 0)) || e2e_fail "$where: the caption at $area covers $hidden pixels of the stage"
+  echo "$where: caption box $area, over the background (#${background:0:6}) only"
+}
+
+# Presses a key and waits for its note; the screenshot is kept as NAME.
+key_note() {
+  local key=$1 name=$2
+  xdotool key "$key"
+  e2e_poll 10 note_changed || e2e_fail "no note after $key"
+  cp "$work/screen.png" "$work/$name.png"
+}
+note_changed() {
+  note_shown && [[ $(e2e_difference "$work/screen.png" "$work/last_note.png") != 0 ]] &&
+    cp "$work/screen.png" "$work/last_note.png"
+}
+
+e2e_start_xvfb "$size"
+[[ $desktop == openbox ]] && e2e_start_openbox
+e2e_make_show "$work/show" "$program" 1
+# Slide 0, slide 22 and the closing slide run long enough to be looked at; the music outlasts the
+# start screen.
+for sound in Title Webd Thankyou; do
+  for ((i = 1; i < 8; i++)); do cat "$E2E_TONE" >>"$work/show/Sound/$sound.mp3"; done
+done
+for ((i = 0; i < 40; i++)); do cat "$E2E_TONE" >>"$work/show/Sound/Music.mp3"; done
+# The show's own kind of cue: two lines of about forty characters.
+cue="Voxtally records every call your office
+makes, and reports what each one cost."
+printf 'WEBVTT\n\n00:00.000 --> 00:08.000\n%s\n' "$cue" >"$work/show/Sound/Title.vtt"
+printf 'WEBVTT\n\n00:00.000 --> 00:08.000\n%s\n' "$cue" >"$work/show/Sound/Webd.vtt"
+printf 'WEBVTT\n\n00:00.000 --> 00:05.000\n%s\n' "$cue" >"$work/show/Sound/Thankyou.vtt"
+
+SDL_AUDIODRIVER=dummy "$work/show/presentation" --captions 2>"$work/stderr" &
+pid=$!
+e2e_at_exit 'kill $pid 2>/dev/null'
+window=$(e2e_wait_window " Presentation 1.0") || e2e_fail "the splash never appeared"
+e2e_wait_geometry "$window" "0 0 $width $height" || e2e_fail "the start screen is not full screen"
+
+# Slide 0, whose office diagram leaves the least room under it: paused at once, and looked at once
+# its first cue tick has passed.
+sleep 0.3
+xdotool key Right
+e2e_poll 10 caption_shown || e2e_fail "no caption on slide 0"
+xdotool key space
+e2e_poll 10 note_shown || e2e_fail "no \"Paused\" note"
+sleep 2.5
+shot diagram_paused
+xdotool key c
+e2e_poll 10 caption_gone || e2e_fail "C did not switch the caption off"
+cp "$work/screen.png" "$work/captions_off_note.png"
+sleep 2
+shot diagram_without
+check_covers_nothing "office diagram" "$work/diagram_paused.png" "$work/diagram_without.png" 0
+xdotool key c
+e2e_poll 10 caption_shown || e2e_fail "C did not switch the caption on again"
+cp "$work/screen.png" "$work/captions_on_note.png"
+
+if [[ $checks == keys ]]; then
+  sleep 2
+  cp "$work/diagram_paused.png" "$work/last_note.png"
+  key_note m muted
+  key_note m sound_on
+  key_note Down volume_70
+  key_note Up volume_80
+  # Each note goes after a second and a half, and "Paused" comes back.
+  sleep 2
+  shot paused_again
+  [[ $(e2e_difference "$work/paused_again.png" "$work/diagram_paused.png") == 0 ]] ||
+    e2e_fail "the screen is not as it was before the keys"
+fi
+
+# On: the "Paused" note goes with the pause. Auto-play off, then Right to slide 22, the only one
+# between with a caption. A Right before a slide's first cue tick (1.95 s) does nothing, so the
+# presses are paced to the ticks, and any that came too early are made up while looking.
+xdotool key space
+e2e_poll 10 note_gone || e2e_fail "the \"Paused\" note stayed after Space resumed"
+xdotool key shift
+for ((press = 1; press <= 21; press++)); do
+  xdotool key Right
+  sleep 2.1
+done
+for ((press = 1; press <= 10; press++)); do
+  caption_shown && break
+  xdotool key Right
+  sleep 1.6
+done
+caption_shown || e2e_fail "slide 22's caption never came"
+xdotool key space
+e2e_poll 10 note_shown || e2e_fail "no \"Paused\" note on slide 22"
+sleep 0.3
+shot schedule_paused
+xdotool key c
+sleep 2
+shot schedule_without
+check_covers_nothing "schedule set-up" "$work/schedule_paused.png" "$work/schedule_without.png" 0
+xdotool key c
+xdotool key space
+
+# The closing window: Right twice, to slide 23 and the closing slide.
+sleep 2.2
+xdotool key Right
+sleep 2.2
+xdotool key Right
+e2e_poll 15 eval '[[ $(e2e_client_geometry "$window") != "0 0 $width $height" ]]' ||
+  e2e_fail "the closing window did not come"
+e2e_poll 10 caption_shown || e2e_fail "no caption in the closing window"
+cp "$work/screen.png" "$work/closing.png"
+read -r left _ < <(e2e_client_geometry "$window")
+e2e_poll 15 caption_gone || e2e_fail "the closing caption did not end"
+sleep 0.5
+shot closing_without
+check_covers_nothing "closing window" "$work/closing.png" "$work/closing_without.png" "$left"
+
+e2e_wait_exit "$pid"
+status=$?
+((status == 0)) || e2e_fail "exit status $status at the end of the show"
+[[ ! -s "$work/stderr" ]] || e2e_fail "standard error: $(cat "$work/stderr")"
+echo "captions cover nothing at $size ($desktop); checked: $checks"
