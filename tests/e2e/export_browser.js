@@ -47,11 +47,18 @@ async function main() {
           canvas.width = v.videoWidth;
           canvas.height = v.videoHeight;
           canvas.getContext('2d').drawImage(v, 0, 0);
-          // Cues become active on the next timeupdate after a seek.
-          setTimeout(() => resolve({
-            picture: canvas.toDataURL('image/png'),
-            captions: Array.from(track.activeCues || []).map((c) => c.text),
-          }), 300);
+          // Cues become active on a timeupdate after the seek, which a loaded machine may
+          // delay: wait up to three seconds for one.
+          const started = Date.now();
+          const settle = () => {
+            const cues = Array.from(track.activeCues || []).map((c) => c.text);
+            if (cues.length > 0 || Date.now() - started > 3000) {
+              resolve({ picture: canvas.toDataURL('image/png'), captions: cues });
+            } else {
+              setTimeout(settle, 100);
+            }
+          };
+          setTimeout(settle, 300);
         };
         v.currentTime = at;
       }), second);
