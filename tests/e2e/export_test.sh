@@ -48,7 +48,8 @@ for stream in v:0 a:0; do
 done
 [[ $(probe -show_entries format_tags=major_brand -of csv=p=0) == isom ]] || e2e_fail "not MP4"
 # +faststart: the index comes before the media data.
-head -c 100000 "$video" | grep -q moov || e2e_fail "the index is not at the front"
+# (grep -q would stop reading early and fail the pipe with head's SIGPIPE.)
+(($(head -c 100000 "$video" | grep -a -c moov) > 0)) || e2e_fail "the index is not at the front"
 
 # 25 chapters, one per slide, titled; slide k starts where chapter k starts.
 mapfile -t chapters < <(probe -show_entries chapter=start_time:chapter_tags=title -of csv=p=0)

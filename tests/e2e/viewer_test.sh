@@ -27,6 +27,24 @@ box=101010
 pale=FFFFE1
 
 shot() { e2e_screenshot "$work/$1.png" || e2e_fail "no screenshot $1"; }
+# A screenshot once the screen has held still for two seconds (three shots a second apart agree):
+# on a loaded machine a cue frame or a passing note may otherwise fall between two shots.
+steady_shot() {
+  local still=0 i
+  shot steady
+  for ((i = 0; i < 30 && still < 2; i++)); do
+    sleep 1
+    shot steady_next
+    if [[ $(e2e_difference "$work/steady.png" "$work/steady_next.png") == 0 ]]; then
+      still=$((still + 1))
+    else
+      still=0
+    fi
+    mv "$work/steady_next.png" "$work/steady.png"
+  done
+  ((still == 2)) || e2e_fail "the screen never held still for $1"
+  mv "$work/steady.png" "$work/$1.png"
+}
 
 # How many pixels of the image have the colour (RRGGBB).
 colour_count() {
@@ -111,15 +129,15 @@ e2e_wait_geometry "$window" "0 0 $width $height" || e2e_fail "the start screen i
 sleep 0.3
 xdotool key Right
 e2e_poll 10 caption_shown || e2e_fail "no caption on slide 0"
+# Space acts once the slide's cues run, which a loaded machine may reach after the caption.
+sleep 2
 xdotool key space
 e2e_poll 10 note_shown || e2e_fail "no \"Paused\" note"
-sleep 2.5
-shot diagram_paused
+steady_shot diagram_paused
 xdotool key c
 e2e_poll 10 caption_gone || e2e_fail "C did not switch the caption off"
 cp "$work/screen.png" "$work/captions_off_note.png"
-sleep 2
-shot diagram_without
+steady_shot diagram_without
 check_covers_nothing "office diagram" "$work/diagram_paused.png" "$work/diagram_without.png" 0
 xdotool key c
 e2e_poll 10 caption_shown || e2e_fail "C did not switch the caption on again"
@@ -133,8 +151,7 @@ if [[ $checks == keys ]]; then
   key_note Down volume_70
   key_note Up volume_80
   # Each note goes after a second and a half, and "Paused" comes back.
-  sleep 2
-  shot paused_again
+  steady_shot paused_again
   [[ $(e2e_difference "$work/paused_again.png" "$work/diagram_paused.png") == 0 ]] ||
     e2e_fail "the screen is not as it was before the keys"
 fi
