@@ -136,6 +136,8 @@ public:
     // start screen, and the start of the show without a click.
     bool operatorChord(int16_t keyCode, int16_t shift) const;
     void returnToStartScreen();
+    // The start screen's music, its layout and the cue timer that builds the title card up.
+    void startMusicAndPrompt();
     void KioskStart_Timer();
     void KioskIdle_Timer();
 

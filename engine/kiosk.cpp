@@ -59,12 +59,7 @@ void frmMain::returnToStartScreen() {
     Image1.setPicture(Image2.picture());
     Image1.setVisible(true);
     Label1.setCaption("Click to Start");
-    WindowsMediaPlayer1.setURL(SoundFolder + "Music.mp3");
-    Label2.setCaption(WindowsMediaPlayer1.URL());
-    LayOutStartScreen();
-    Timer1.setInterval(2500);
-    Timer1.setEnabled(true);
-    Label1.setVisible(true);
+    startMusicAndPrompt();
     kioskStart_.setEnabled(true);
 }
 
