@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <system_error>
+#include <thread>
 
 #if !defined(_WIN32) && !defined(__EMSCRIPTEN__)
 #define SHOW_STOP_SIGNALS 1
@@ -59,19 +60,22 @@ void install(int signal, void (*handler)(int)) {
 
 }  // namespace
 
-StopSignals::StopSignals(std::function<void()> wake) : wake_(std::move(wake)) {
+StopSignals::StopSignals(std::function<void()> wake) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     arrived = 0;
     if (pipe(wakePipe) == 0) {
         fcntl(wakePipe[0], F_SETFD, FD_CLOEXEC);
         fcntl(wakePipe[1], F_SETFD, FD_CLOEXEC);
         try {
-            watcher_ = std::thread([this] {
+            // Detached, with its own copy of `wake`: the show ends at once (std::exit), without
+            // unwinding to this object, so nothing may wait to join the watcher.
+            std::thread([wake = std::move(wake)] {
                 char byte = 0;
                 while (::read(wakePipe[0], &byte, 1) < 0 && errno == EINTR) {
                 }
-                if (arrived.load() != 0) wake_();
-            });
+                if (arrived.load() != 0) wake();
+            }).detach();
+            watching_ = true;
         } catch (const std::system_error&) {
             // No thread to spare: the loop sees the flag when it next wakes, and the watchdog
             // still ends the process in time.
@@ -84,21 +88,20 @@ StopSignals::StopSignals(std::function<void()> wake) : wake_(std::move(wake)) {
 
 // The pipe stays open: the handlers stay installed until the process ends.
 StopSignals::~StopSignals() {
-    if (watcher_.joinable()) {
-        // Wakes the watcher; with no signal arrived it ends without waking the loop.
+    if (watching_) {
+        // Ends the watcher; with no signal arrived it ends without waking the loop.
         const char byte = 0;
         [[maybe_unused]] const ssize_t written = ::write(wakePipe[1], &byte, 1);
-        watcher_.join();
     }
 }
 
 bool StopSignals::requested() const { return arrived.load() != 0; }
 
-bool StopSignals::watching() const { return watcher_.joinable(); }
+bool StopSignals::watching() const { return watching_; }
 
 #else
 
-StopSignals::StopSignals(std::function<void()> wake) : wake_(std::move(wake)) {}
+StopSignals::StopSignals(std::function<void()>) {}
 StopSignals::~StopSignals() = default;
 bool StopSignals::requested() const { return false; }
 bool StopSignals::watching() const { return true; }

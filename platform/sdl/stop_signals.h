@@ -1,6 +1,5 @@
 #pragma once
 #include <functional>
-#include <thread>
 
 namespace show {
 
@@ -28,8 +27,7 @@ public:
     bool watching() const;
 
 private:
-    std::function<void()> wake_;
-    std::thread watcher_;
+    bool watching_ = false;
 };
 
 // How often a loop that no watcher wakes looks for a stop signal.
