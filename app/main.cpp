@@ -27,8 +27,6 @@
 #include "render/stage_renderer.h"
 #include "render/ttf_text_measurer.h"
 #include "stage/stage_table.h"
-#ifdef SHOW_HAVE_EXPORT
-#endif
 
 namespace show {
 namespace {

@@ -35,7 +35,9 @@ namespace {
 // file scope.
 volatile std::sig_atomic_t stopRequested = 0;
 
-// While it lives, SIGINT, SIGTERM and SIGHUP set stopRequested instead of ending the program.
+// While it lives, SIGINT, SIGTERM and SIGHUP set stopRequested instead of ending the program. A
+// signal the program was started ignoring stays ignored: an export run under nohup, or in the
+// background of a script, goes on as its starter asked.
 class StopSignals {
 public:
     StopSignals() {
@@ -43,8 +45,10 @@ public:
         struct sigaction action {};
         action.sa_handler = [](int) { stopRequested = 1; };
         sigemptyset(&action.sa_mask);
-        for (size_t i = 0; i < std::size(kSignals); ++i)
-            sigaction(kSignals[i], &action, &saved_[i]);
+        for (size_t i = 0; i < std::size(kSignals); ++i) {
+            sigaction(kSignals[i], nullptr, &saved_[i]);
+            if (saved_[i].sa_handler != SIG_IGN) sigaction(kSignals[i], &action, nullptr);
+        }
     }
     ~StopSignals() {
         for (size_t i = 0; i < std::size(kSignals); ++i)
@@ -166,6 +170,8 @@ void exportVideo(const ExportOptions& options, const FileSystem& files, const Tt
     }
     const PrimaryScreen screen{{0, 0, options.size.width, options.size.height},
                                frameScale(options.size)};
+    // Taken before anything is written: a stop asked for at any moment leaves nothing behind.
+    const StopSignals signals;
     SoundBank sounds;
 
     // The show is played once to learn its course, without drawing, and then again for the frames.
@@ -177,6 +183,7 @@ void exportVideo(const ExportOptions& options, const FileSystem& files, const Tt
     if (plan.lengthMs <= 0 || plan.chapters.empty()) throw ExportError("the show did not play");
     const std::vector<CaptionCue> captions = showCaptions(plan.sounds, files, errors);
 
+    StopSignals::throwIfStopped();
     TemporaryFile video(options.path);
     TemporaryFile captionsFile(captionsPath);
     writeText(captionsFile.path(), webVttText(captions));
@@ -185,10 +192,13 @@ void exportVideo(const ExportOptions& options, const FileSystem& files, const Tt
     show.start();
     ShowFrames frames(show, options.size, fonts, errors);
     Mp4Writer writer(video.path(), options.size.width, options.size.height, plan.chapters);
-    // The sound is mixed and encoded on its own thread while the pictures are drawn.
-    const AudioMix mix(plan.sounds, sounds);
+    // The sound is mixed and encoded on its own thread while the pictures are drawn. The thread
+    // owns its mix: should the export stop half-way, it may still be mixing until the writer,
+    // going, stops it.
     writer.encodeSoundInBackground(
-        [&mix](int64_t first, size_t count, float* out) { mix.render(first, count, out); },
+        [mix = AudioMix(plan.sounds, sounds)](int64_t first, size_t count, float* out) {
+            mix.render(first, count, out);
+        },
         plan.lengthMs * kExportSampleRate / 1000);
     size_t nextCaption = 0;
     auto captionsUpTo = [&](int64_t ms) {
@@ -198,7 +208,6 @@ void exportVideo(const ExportOptions& options, const FileSystem& files, const Tt
         }
     };
 
-    const StopSignals signals;
     ProgressMeter progress(errors, isatty(STDERR_FILENO) != 0, plan.lengthMs, kSlideCount);
     PendingPicture pending(options.size.height, options.size.width * 4);
     for (const int64_t at : frameTimes(plan)) {

@@ -148,14 +148,19 @@ grep -q "^presentation: export failed: cannot write .*missing/show.mp4" "$work/s
 mkdir -p "$work/stopped" "$work/real"
 cp "$program" "$(dirname "$program")/presentation-export" "$work/real/"
 cp -r "$E2E_SOUND_SOURCE" "$work/real/Sound"
+# With job control on, the export does not start ignoring SIGINT as a script's background job
+# would: it gets Ctrl+C as it does in a terminal.
+set -m
 "$work/real/presentation" --export "$work/stopped/show.mp4" --quiet 2>"$work/stderr" &
 pid=$!
+set +m
 writing() { [[ -n "$(find "$work/stopped" -name '*.part' -size +0)" ]]; }
 e2e_poll 60 writing || e2e_fail "the export never started writing"
 kill -INT "$pid"
 e2e_wait_exit "$pid" 30
 status=$?
-((status == 1)) || e2e_fail "stopped by SIGINT: status $status"
-[[ -z "$(ls -A "$work/stopped")" ]] || e2e_fail "left behind: $(ls -A "$work/stopped")"
+((status == 1)) || e2e_fail "stopped by SIGINT: status $status; stderr: $(cat "$work/stderr")"
+[[ -z "$(ls -A "$work/stopped")" ]] ||
+  e2e_fail "left behind: $(ls -A "$work/stopped"); stderr: $(cat "$work/stderr")"
 grep -q "export failed: stopped by a signal" "$work/stderr" || e2e_fail "$(cat "$work/stderr")"
 exit 0
