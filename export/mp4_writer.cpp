@@ -3,14 +3,13 @@
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
-#include <libavutil/channel_layout.h>
-#include <libavutil/error.h>
 #include <libavutil/opt.h>
 #include <libswscale/swscale.h>
 }
 
 #include <algorithm>
 #include <cstring>
+#include <thread>
 
 #include "sound_bank.h"
 
@@ -21,23 +20,6 @@ namespace {
 constexpr AVRational kMilliseconds{1, 1000};
 // Quality of the pictures: text stays crisp.
 constexpr const char* kQuality = "20";
-constexpr int kSoundBitRate = 96000;
-
-std::string ffmpegError(int code) {
-    char text[AV_ERROR_MAX_STRING_SIZE] = {};
-    av_strerror(code, text, sizeof text);
-    return text;
-}
-
-void check(int result, const std::string& what) {
-    if (result < 0) throw ExportError(what + ": " + ffmpegError(result));
-}
-
-template <typename T>
-T* checkMade(T* made, const std::string& what) {
-    if (!made) throw ExportError(what + ": out of memory");
-    return made;
-}
 
 // The header of the captions' style, in the form FFmpeg's mov_text encoder reads: white text at
 // the bottom, centred.
@@ -73,13 +55,14 @@ std::string dialogue(const std::string& text) {
 
 Mp4Writer::Mp4Writer(const std::string& path, int width, int height,
                      const std::vector<Chapter>& chapters)
-    : path_(path) {
+    : path_(path), sound_(/* MP4 keeps the encoder's set-up in its header */ true) {
     check(avformat_alloc_output_context2(&format_, nullptr, "mp4", path.c_str()),
           "cannot make an MP4 file");
     packet_ = checkMade(av_packet_alloc(), "cannot make a packet");
-    soundPacket_ = checkMade(av_packet_alloc(), "cannot make a packet");
     openVideo(width, height);
-    openAudio();
+    audioStream_ = checkMade(avformat_new_stream(format_, nullptr), "cannot add the sound");
+    sound_.describe(audioStream_->codecpar);
+    audioStream_->time_base = {1, kExportSampleRate};
     openCaptions();
     addChapters(chapters);
     check(avio_open(&format_->pb, path.c_str(), AVIO_FLAG_WRITE), "cannot write " + path);
@@ -91,21 +74,10 @@ Mp4Writer::Mp4Writer(const std::string& path, int width, int height,
 }
 
 Mp4Writer::~Mp4Writer() {
-    if (soundThread_.joinable()) {
-        {
-            std::lock_guard<std::mutex> lock(soundLock_);
-            stopSound_ = true;
-        }
-        soundThread_.join();
-    }
-    for (AVPacket*& packet : soundPackets_) av_packet_free(&packet);
-    av_packet_free(&soundPacket_);
     sws_freeContext(scaler_);
     av_frame_free(&picture_);
-    av_frame_free(&sound_);
     av_packet_free(&packet_);
     avcodec_free_context(&video_);
-    avcodec_free_context(&audio_);
     avcodec_free_context(&captions_);
     if (format_ && format_->pb) avio_closep(&format_->pb);
     avformat_free_context(format_);
@@ -157,29 +129,6 @@ void Mp4Writer::openVideo(int width, int height) {
     sws_setColorspaceDetails(scaler_, bt709, 1, bt709, 0, 0, 1 << 16, 1 << 16);
 }
 
-void Mp4Writer::openAudio() {
-    const AVCodec* codec = avcodec_find_encoder(AV_CODEC_ID_AAC);
-    if (!codec) throw ExportError("this FFmpeg has no AAC encoder");
-    audioStream_ = checkMade(avformat_new_stream(format_, nullptr), "cannot add the sound");
-    audio_ = checkMade(avcodec_alloc_context3(codec), "cannot make the sound encoder");
-    audio_->sample_fmt = AV_SAMPLE_FMT_FLTP;
-    audio_->sample_rate = kExportSampleRate;
-    av_channel_layout_default(&audio_->ch_layout, 1);
-    audio_->bit_rate = kSoundBitRate;
-    audio_->time_base = {1, kExportSampleRate};
-    if (format_->oformat->flags & AVFMT_GLOBALHEADER) audio_->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
-    check(avcodec_open2(audio_, codec, nullptr), "cannot open the AAC encoder");
-    check(avcodec_parameters_from_context(audioStream_->codecpar, audio_), "sound parameters");
-    audioStream_->time_base = audio_->time_base;
-
-    sound_ = checkMade(av_frame_alloc(), "cannot make a sound frame");
-    sound_->format = AV_SAMPLE_FMT_FLTP;
-    sound_->sample_rate = kExportSampleRate;
-    av_channel_layout_default(&sound_->ch_layout, 1);
-    sound_->nb_samples = audio_->frame_size;
-    check(av_frame_get_buffer(sound_, 0), "cannot make a sound frame");
-}
-
 void Mp4Writer::openCaptions() {
     const AVCodec* codec = avcodec_find_encoder(AV_CODEC_ID_MOV_TEXT);
     if (!codec) throw ExportError("this FFmpeg has no mov_text caption encoder");
@@ -216,61 +165,13 @@ void Mp4Writer::addChapters(const std::vector<Chapter>& chapters) {
 }
 
 void Mp4Writer::encodeSoundInBackground(SoundSource source, int64_t samples) {
-    soundThread_ = std::thread([this, source = std::move(source), samples] {
-        try {
-            encodeSound(source, samples);
-        } catch (const std::exception& e) {
-            std::lock_guard<std::mutex> lock(soundLock_);
-            soundError_ = e.what();
-        }
-        std::lock_guard<std::mutex> lock(soundLock_);
-        soundDone_ = true;
-        soundQueued_.notify_all();
-    });
-}
-
-void Mp4Writer::encodeSound(const SoundSource& source, int64_t samples) {
-    for (int64_t at = 0; at < samples;) {
-        {
-            std::lock_guard<std::mutex> lock(soundLock_);
-            if (stopSound_) return;
-        }
-        const int count = static_cast<int>(std::min<int64_t>(audio_->frame_size, samples - at));
-        check(av_frame_make_writable(sound_), "cannot write a sound frame");
-        sound_->nb_samples = count;
-        sound_->pts = at;
-        source(at, static_cast<size_t>(count), reinterpret_cast<float*>(sound_->data[0]));
-        check(avcodec_send_frame(audio_, sound_), "cannot encode the sound");
-        queueSoundPackets();
-        at += count;
-    }
-    check(avcodec_send_frame(audio_, nullptr), "cannot encode the sound");
-    queueSoundPackets();
-}
-
-void Mp4Writer::queueSoundPackets() {
-    for (;;) {
-        const int result = avcodec_receive_packet(audio_, soundPacket_);
-        if (result == AVERROR(EAGAIN) || result == AVERROR_EOF) return;
-        check(result, "cannot encode the sound");
-        AVPacket* queued = checkMade(av_packet_alloc(), "cannot encode the sound");
-        av_packet_move_ref(queued, soundPacket_);
-        std::lock_guard<std::mutex> lock(soundLock_);
-        soundPackets_.push_back(queued);
-        soundQueued_.notify_all();
-    }
+    const unsigned processors = std::thread::hardware_concurrency();
+    sound_.start(std::move(source), samples, static_cast<int>(std::clamp(processors, 1u, 4u)));
 }
 
 void Mp4Writer::writeSoundUpTo(int64_t sample) {
-    std::unique_lock<std::mutex> lock(soundLock_);
-    for (;;) {
-        soundQueued_.wait(lock, [this] { return !soundPackets_.empty() || soundDone_; });
-        if (!soundError_.empty()) throw ExportError(soundError_);
-        if (soundPackets_.empty() || soundPackets_.front()->pts > sample) return;
-        AVPacket* packet = soundPackets_.front();
-        soundPackets_.pop_front();
-        lock.unlock();
-        av_packet_rescale_ts(packet, audio_->time_base, audioStream_->time_base);
+    while (AVPacket* packet = sound_.next(sample)) {
+        av_packet_rescale_ts(packet, {1, kExportSampleRate}, audioStream_->time_base);
         try {
             write(packet, audioStream_);
         } catch (...) {
@@ -278,7 +179,6 @@ void Mp4Writer::writeSoundUpTo(int64_t sample) {
             throw;
         }
         av_packet_free(&packet);
-        lock.lock();
     }
 }
 
@@ -322,7 +222,6 @@ void Mp4Writer::addCaption(const CaptionCue& cue) {
 void Mp4Writer::finish() {
     encodeVideo(nullptr);
     writeSoundUpTo(INT64_MAX);
-    soundThread_.join();
     check(av_write_trailer(format_), "cannot finish " + path_);
     check(avio_closep(&format_->pb), "cannot close " + path_);
 }

@@ -1,18 +1,13 @@
 #pragma once
-#include <condition_variable>
-#include <cstddef>
 #include <cstdint>
-#include <deque>
-#include <functional>
 #include <map>
-#include <mutex>
-#include <stdexcept>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "captions/webvtt_reader.h"
+#include "ffmpeg_call.h"
 #include "show_plan.h"
+#include "sound_encoder.h"
 
 struct AVCodecContext;
 struct AVFormatContext;
@@ -23,25 +18,16 @@ struct SwsContext;
 
 namespace show {
 
-// Why the export failed, in words for the user.
-class ExportError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
 // The pixels of one picture in memory: 32 bits a pixel, blue in the lowest byte (SDL's XRGB8888).
 struct FramePixels {
     const uint8_t* pixels = nullptr;
     int pitch = 0;
 };
 
-// Writes `count` samples of the sound from sample `first` into `out`.
-using SoundSource = std::function<void(int64_t first, size_t count, float* out)>;
-
 // Writes an MP4 file with FFmpeg's libraries: H.264 video (yuv420p, tuned for still pictures,
 // every picture an IDR frame), AAC sound, a mov_text caption track and chapters, with the index
 // at the front (+faststart). A picture is one frame that lasts until the next (variable frame
-// rate). The sound is encoded on a thread of its own while the pictures are drawn; pictures and
+// rate). The sound is encoded on threads of their own while the pictures are drawn; pictures and
 // captions are handed over in the order of the video's timeline. Any failure throws ExportError.
 // The file is complete only after finish().
 class Mp4Writer {
@@ -52,7 +38,7 @@ public:
 
     ~Mp4Writer();
     // Starts encoding `samples` samples of sound, mono at the export's rate, from `source`, which
-    // is called on the sound's thread.
+    // is called on the sound's threads.
     void encodeSoundInBackground(SoundSource source, int64_t samples);
     // A picture, shown from `ms` for `durationMs`.
     void addPicture(const FramePixels& picture, int64_t ms, int64_t durationMs);
@@ -62,13 +48,9 @@ public:
 
 private:
     void openVideo(int width, int height);
-    void openAudio();
     void openCaptions();
     void addChapters(const std::vector<Chapter>& chapters);
-    // The sound's thread: encodes everything and queues the packets.
-    void encodeSound(const SoundSource& source, int64_t samples);
-    void queueSoundPackets();
-    // Writes the queued sound packets up to this sample, waiting for the sound's thread.
+    // Writes the sound's packets up to this sample, waiting for the sound's encoders.
     void writeSoundUpTo(int64_t sample);
     // Sends a picture (nullptr to flush) and writes every packet the encoder gives back.
     void encodeVideo(AVFrame* frame);
@@ -77,24 +59,14 @@ private:
     std::string path_;
     AVFormatContext* format_ = nullptr;
     AVCodecContext* video_ = nullptr;
-    AVCodecContext* audio_ = nullptr;
     AVCodecContext* captions_ = nullptr;
     AVStream* videoStream_ = nullptr;
     AVStream* audioStream_ = nullptr;
     AVStream* captionStream_ = nullptr;
     SwsContext* scaler_ = nullptr;
     AVFrame* picture_ = nullptr;
-    AVFrame* sound_ = nullptr;
     AVPacket* packet_ = nullptr;
-    // The sound's thread and the packets it has encoded, in order, waiting to be written.
-    std::thread soundThread_;
-    std::mutex soundLock_;
-    std::condition_variable soundQueued_;
-    std::deque<AVPacket*> soundPackets_;
-    AVPacket* soundPacket_ = nullptr;
-    bool soundDone_ = false;
-    bool stopSound_ = false;
-    std::string soundError_;
+    SoundEncoder sound_;
     // How long each frame handed to the video encoder shows, by its time: the encoder does not
     // carry durations through, and the last one sets the video's length.
     std::map<int64_t, int64_t> frameDurations_;

@@ -1,0 +1,58 @@
+#pragma once
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "quiet_seams.h"
+
+struct AVCodecContext;
+struct AVCodecParameters;
+struct AVPacket;
+
+namespace show {
+
+// The show's sound as AAC, mono at the export's rate, encoded on threads of its own while the
+// pictures are drawn. AAC encoding is the slowest step of an export and one encoder keeps one
+// processor busy, so the sound is cut at quiet moments into parts, up to one a processor, encoded
+// side by side and joined packet by packet. Each encoder starts and ends in quiet, where the
+// packets of one long run would hold the same near silence, so the seams leave no trace. Any
+// failure throws ExportError.
+class SoundEncoder {
+public:
+    // `globalHeader` when the container keeps the encoder's set-up in its header (MP4 does).
+    explicit SoundEncoder(bool globalHeader);
+    ~SoundEncoder();
+    SoundEncoder(const SoundEncoder&) = delete;
+    SoundEncoder& operator=(const SoundEncoder&) = delete;
+
+    // What the container's sound stream needs to know; its time base is one sample.
+    void describe(AVCodecParameters* stream) const;
+    // Starts encoding `samples` samples from `source`, which is called on the encoders' threads,
+    // in at most `parts` parts.
+    void start(SoundSource source, int64_t samples, int parts);
+    // The next packet in order when it starts at or before `sample`, waiting for the encoders;
+    // nullptr when the next starts later or none is left. The caller frees it (av_packet_free).
+    AVPacket* next(int64_t sample);
+    // How many parts the sound was cut into.
+    size_t parts() const { return parts_.size(); }
+
+private:
+    struct Part;
+    void encode(Part& part);
+    void queue(Part& part, AVPacket* packet);
+
+    bool globalHeader_;
+    SoundSource source_;
+    std::vector<std::unique_ptr<Part>> parts_;
+    size_t reading_ = 0;
+    std::mutex lock_;
+    std::condition_variable queued_;
+    bool stop_ = false;
+};
+
+}  // namespace show
