@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # The Windows program under Wine, on a virtual screen with a window manager (openbox), playing
 # through Wine's own sound path (WASAPI) into an ALSA device that discards the sound:
-#   steps  the splash is framed, with the program's icon, 11900 twips wide outside and centred
-#          (as Windows measures it); full screen comes at 5.5 s; a real click on "Click to Start"
-#          shows slide 0's picture as the JPEG decodes; Right goes to slide 1 and Esc ends the
-#          program with status 0. Nothing on standard error.
+#   steps  the splash is framed, with the program's icon and no maximising, 11900 twips wide
+#          outside and centred (as Windows measures it); full screen comes at 5.5 s; a real click
+#          on "Click to Start" shows slide 0's picture as the JPEG decodes; Right goes to slide 1
+#          and Esc ends the program with status 0. Nothing on standard error.
 #   whole  from a folder whose name has non-ASCII letters, with one-second clips, auto-play runs
 #          through every slide to the closing window, and the program ends by itself with
 #          status 0. Every sound file was found and played but one left empty on purpose, which
@@ -102,6 +102,10 @@ steps)
   icon_shown || e2e_fail "the window's icon is not the program's"
   read -r fl fr ft fb < <(e2e_frame_extents "$window")
   ((ft > fb)) || e2e_fail "the splash has no title bar: frame $fl $fr $ft $fb"
+  # The fixed-size splash offers no maximising, as on Windows (no maximise box).
+  actions=$(xprop -id "$window" _NET_WM_ALLOWED_ACTIONS)
+  [[ "$actions" == *MINIMIZE* && "$actions" != *MAXIMIZE* ]] ||
+    e2e_fail "the splash's allowed actions: $actions"
   e2e_wait_geometry "$window" "$splash" 30 ||
     e2e_fail "the splash is not 11900 twips wide outside, 657 px high inside and centred"
   read -r x y _ _ < <(e2e_client_geometry "$window")
