@@ -9,6 +9,9 @@
 #   syl/s    syllables a second of speech, pauses left out
 #   end st   pitch movement at the end of the first sentence, in semitones
 #            (negative: falling)
+#   drop st  median pitch of the last sentence of a paragraph against the
+#            sentence before it, in semitones, the median over the paragraphs
+#            of two sentences or more (negative: the paragraph ends lower)
 #   LUFS, dBTP  integrated loudness and true peak (EBU R 128, ffmpeg)
 #   clicks   where sound stops against a pause louder than -40 dBFS in its last
 #            3 ms, or starts louder than -30 dBFS in its first: cut, not faded
@@ -44,31 +47,34 @@ done
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-printf '%-9s %6s %7s  %-22s %6s %6s %6s %6s  %s\n' file WER call "pauses n min/med/max" syl/s "end st" \
-  LUFS dBTP "clicks at (s)"
+printf '%-9s %6s %7s  %-22s %6s %6s %7s %6s %6s  %s\n' file WER call "pauses n min/med/max" syl/s \
+  "end st" "drop st" LUFS dBTP "clicks at (s)"
 : >"$work/all.tsv"
 for name in "${names[@]}"; do
-  sox "$here/$name.mp3" -r 16000 -b 16 "$work/16k.wav"
-  sox "$here/$name.mp3" -b 16 "$work/full.wav"
+  # No dither (-D): sox dithers with random noise by default, and the
+  # recogniser hears a narration differently from one run to the next.
+  sox -D "$here/$name.mp3" -r 16000 -b 16 "$work/16k.wav"
+  sox -D "$here/$name.mp3" -b 16 "$work/full.wav"
   pocketsphinx_continuous -infile "$work/16k.wav" -hmm "$MODEL/en-us" -lm "$MODEL/en-us.lm.bin" \
     -dict "$MODEL/cmudict-en-us.dict" -logfn /dev/null >"$work/heard.txt"
   read -r lufs peak < <(ffmpeg -nostdin -hide_banner -nostats -i "$here/$name.mp3" \
     -af ebur128=peak=true:framelog=40 -f null - 2>&1 |
     awk '$1 == "I:" { lufs = $2 } $1 == "Peak:" { peak = $2 } END { print lufs, peak }')
-  IFS=$'\t' read -r errors words callsRight calls pauses rate fall clicks < <(
+  IFS=$'\t' read -r errors words callsRight calls pauses rate fall drop clicks < <(
     python3 "$here/voice_measures.py" "$here/texts/$name.txt" "$work/heard.txt" "$work/full.wav" \
       "$MODEL/cmudict-en-us.dict")
-  printf '%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\n' "$name" "$errors" "$words" "$callsRight" "$calls" "$pauses" \
-    "$rate" "$(wc -w <<<"${clicks#-}")" >>"$work/all.tsv"
-  printf '%-9s %5.1f%% %3s/%-3s  %-22s %6s %6s %6s %6s  %s\n' "$name" \
+  printf '%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\n' "$name" "$errors" "$words" "$callsRight" "$calls" \
+    "$pauses" "$rate" "$(wc -w <<<"${clicks#-}")" "$drop" >>"$work/all.tsv"
+  printf '%-9s %5.1f%% %3s/%-3s  %-22s %6s %6s %7s %6s %6s  %s\n' "$name" \
     "$(awk -v e="$errors" -v w="$words" 'BEGIN { print 100 * e / w }')" "$callsRight" "$calls" \
     "$(tr ' ' '\n' <<<"$pauses" | sort -n | awk 'NF { p[++n] = $1 } END {
       if (!n) { print "0"; exit }
       printf "%d %.2f/%.2f/%.2f", n, p[1], p[int((n + 1) / 2)], p[n] }')" \
-    "$rate" "$fall" "$lufs" "$peak" "$clicks"
+    "$rate" "$fall" "$drop" "$lufs" "$peak" "$clicks"
 done
 awk -F '\t' '
   { clicks += $8; errors += $2; words += $3; right += $4; calls += $5; rate[++n] = $7
+    if ($9 != "-") { drops++; drop += $9; if ($9 < 0) lower++ }
     if (!lo || $7 < lo) lo = $7; if ($7 > hi) hi = $7
     np = split($6, p, " ")
     for (i = 1; i <= np; i++) {
@@ -86,5 +92,6 @@ awk -F '\t' '
     split("under 0.3 s|0.3-0.6 s|0.6-0.8 s|0.8 s or more", order, "|")
     for (i = 1; i <= 4; i++) printf " %s: %d", order[i], bins[order[i]]
     print ""
+    if (drops) printf "paragraph ends: %.1f semitones against the sentence before, on average over %d narrations; lower in %d\n", drop / drops, drops, lower
     printf "clicks: %d\n", clicks
   }' "$work/all.tsv"

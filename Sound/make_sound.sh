@@ -23,6 +23,7 @@ readonly SPEED=0.83
 readonly SHOW_WPM_MIN=140 SHOW_WPM_MAX=150 WPM_MIN=125 WPM_MAX=165
 readonly SENTENCE_GAP=0.45      # silence between two sentences of one paragraph
 readonly TOPIC_GAP=0.9          # silence after a paragraph: the topic changes
+readonly FINAL_DROP=2           # semitones lower: a paragraph's last sentence
 readonly FADE_IN=0.01 FADE_OUT=0.015  # every trimmed sentence edge is faded, never cut
 readonly CAPTION_LINE=42        # characters in a line of captions at most
 readonly RATE=32000 BITRATE=64  # the voice's own rate, so nothing above 4 kHz is lost
@@ -188,16 +189,57 @@ schemeString() {
   printf '"%s"' "${s//\"/\\\"}"
 }
 
+# Writes $work/low.htsvoice, a copy of the voice whose pitch lies FINAL_DROP
+# semitones lower: the mean of every log-F0 distribution in the voice file
+# moves down by the same amount, so the voice keeps its rhythm, timing and
+# timbre. Festival loads its HTS voice once, so a sentence is spoken with it
+# by a Festival of its own (speak). The file holds, from STREAM_PDF[LF0],
+# one 32-bit count of distributions for each state, then each distribution
+# as 7 floats: 3 means (static, delta, delta-delta), 3 variances and its
+# weight of being voiced.
+lowerVoice() {
+  local voice
+  voice=$(festival -b '(voice_cmu_us_slt_arctic_hts)' \
+    '(format t "%s\n" (cadr (assoc "-m" hts_engine_params)))')
+  [[ -f $voice ]] || die "cannot find the HTS voice file of cmu_us_slt_arctic_hts"
+  perl -e '
+    my ($in, $out, $semitones) = @ARGV;
+    open my $file, "<:raw", $in or die "$in: $!\n";
+    my $voice = do { local $/; <$file> };
+    my $data = index($voice, "[DATA]\n") + 7;
+    my ($states) = $voice =~ /^NUM_STATES:(\d+)$/m;
+    my ($from, $to) = $voice =~ /^STREAM_PDF\[LF0\]:(\d+)-(\d+)$/m;
+    die "$in: not an HTS voice file\n" unless $data > 7 && $states && defined $to;
+    my $count = 0;
+    $count += $_ for unpack "l<$states", substr($voice, $data + $from, 4 * $states);
+    die "$in: unexpected log-F0 model\n" unless 4 * $states + 28 * $count == $to - $from + 1;
+    my $shift = -$semitones / 12 * log(2);
+    for my $k (0 .. $count - 1) {
+      my $at = $data + $from + 4 * $states + 28 * $k;
+      substr($voice, $at, 4) = pack "f<", unpack("f<", substr($voice, $at, 4)) + $shift;
+    }
+    open $file, ">:raw", $out or die "$out: $!\n";
+    print $file $voice;
+    close $file or die "$out: $!\n";' "$voice" "$work/low.htsvoice" "$FINAL_DROP"
+}
+
 # Speaks text (stdin) at the given HTS speed into a WAV that starts and ends
 # with sound, so a timed sentence is heard exactly from its cue. Festival
 # makes one utterance of each sentence (sentencesOf); they are joined with
-# the silence that follows each. Sets `sentences` to how many there were, and
-# writes $work/spoken.tsv: one line per word as Festival tokenised it, with
-# its sentence, where it starts and ends in the WAV (seconds) and its text.
+# the silence that follows each. The last sentence of a paragraph of two
+# sentences or more is spoken with the lowered voice (lowerVoice), so the
+# paragraph closes lower than it went on; so is the last sentence of the text
+# when the third argument is 1 (the text ends the narration). A paragraph of
+# one sentence keeps the voice's own pitch: lowering every sentence of it
+# would only make the voice lower. Sets `sentences` to how many there were,
+# and writes $work/spoken.tsv: one line per word as Festival tokenised it,
+# with its sentence, where it starts and ends in the WAV (seconds) and its
+# text.
 speak() {
-  local out=$1 speed=$2 part parts=() at=0 lead gap sentence n=0 gaps=()
+  local out=$1 speed=$2 closes=${3:-1} part parts=() at=0 lead gap sentence n=0 gaps=()
+  local lines=() line script
   rm -f "$work"/utt*.wav "$work"/utt*.tsv
-  cat >"$work/say.scm" <<EOF
+  cat >"$work/voice.scm" <<EOF
 (voice_cmu_us_slt_arctic_hts)
 $LEXICON
 $PROSODY
@@ -220,13 +262,25 @@ $PROSODY
   (utt.save.wave utt (format nil "$work/utt%03d.wav" number) 'riff)
   (saveWords utt (format nil "$work/utt%03d.tsv" number)))
 EOF
-  while IFS=$'\t' read -r gap sentence; do
+  printf '(load "%s")\n' "$work/voice.scm" >"$work/say.scm"
+  printf '(load "%s")\n(set! hts_engine_params (cons (list "-m" "%s") hts_engine_params))\n' \
+    "$work/voice.scm" "$work/low.htsvoice" >"$work/low.scm"
+  mapfile -t lines < <(sentencesOf)
+  for line in "${lines[@]}"; do
     n=$((n + 1))
+    gap=${line%%$'\t'*} sentence=${line#*$'\t'}
     gaps+=("$gap")
-    printf '(say %d (Utterance Text %s))\n' "$n" "$(schemeString "$sentence")" >>"$work/say.scm"
-  done < <(sentencesOf)
+    script=say
+    if { [[ $gap == "$TOPIC_GAP" ]] && ((n > 1)) && [[ ${gaps[n - 2]} == "$SENTENCE_GAP" ]]; } ||
+      ((n == ${#lines[@]} && closes)); then
+      script=low
+    fi
+    printf '(say %d (Utterance Text %s))\n' "$n" "$(schemeString "$sentence")" >>"$work/$script.scm"
+  done
   ((n > 0)) || die "Festival spoke nothing"
-  festival -b "$work/say.scm"
+  for script in say low; do
+    if grep -q '^(say ' "$work/$script.scm"; then festival -b "$work/$script.scm"; fi
+  done
   sentences=0
   : >"$work/spoken.tsv"
   for part in "$work"/utt*.wav; do
@@ -358,7 +412,8 @@ timedSentences() {
 # speaking, or that follows a long silence, stops the build.
 buildTimed() {
   local name=$1 text=$2 out=$3 speed=$4 pos=0 n=0 cue sentence gap part at=0
-  local parts=()
+  local parts=() lastCue
+  lastCue=$(timedSentences "$text" | awk -F '\t' '$2 != "" { cue = $1 } END { print cue }')
   : >"$work/captions.tsv"
   while IFS=$'\t' read -r cue sentence; do
     n=$((n + 1))
@@ -378,7 +433,7 @@ buildTimed() {
     fi
     [[ -n $sentence ]] || continue
     part="$work/say$n.wav"
-    speak "$part" "$speed" <<<"$sentence"
+    speak "$part" "$speed" "$([[ $cue == "$lastCue" ]] && echo 1 || echo 0)" <<<"$sentence"
     spokenAt "$at" "$n" >>"$work/captions.tsv"
     at=$((at + $(soxi -s "$part")))
     parts+=("$part")
@@ -426,15 +481,19 @@ writeCaptions() {
       split("and or but to from through with which that what how who whether where when " \
             "while for so as if because over into on in at by of", w, " ")
       for (i in w) opener[w[i]] = 1
+      # Verbs that open a predicate: a line break before one, after a long
+      # subject, is better than one inside the subject ("figures / from the table").
+      split("is are was were", w, " ")
+      for (i in w) predicate[w[i]] = 1
       # Words that lean on the word after them: a line never ends with one.
       split("a an the to of in on at by for from with into over under through about as " \
             "and or but so if that which who you we they it its your our their this these " \
             "those each every any all one can could will would may might must should is " \
             "are was were be has have had do does not no very than many much", w, " ")
       for (i in w) leaning[w[i]] = 1
-      # Words that name the reports of the show and their parts ("call report"),
-      # kept with the noun that follows them.
-      split("summary detailed call callednumber daily usage web email", w, " ")
+      # Words that name the reports of the show and their parts ("call report",
+      # "tariff tables"), kept with the noun that follows them.
+      split("summary detailed call callednumber daily usage web email tariff", w, " ")
       for (i in w) modifier[w[i]] = 1
       # Particles of a verb ("picks up"): a line never starts with one.
       split("up out down off", w, " ")
@@ -469,6 +528,7 @@ writeCaptions() {
         if (one > width || two > width) continue
         score = -(one > two ? one - two : two - one)
         if (closesPhrase(text[k])) score += 24; else if (opensPhrase(text[k + 1])) score += 12
+        else if (bare(text[k + 1]) in predicate) score += 6
         if (tornAt(k)) score -= 100
         if (!best || score > bestScore) { best = k; bestScore = score }
       }
@@ -791,12 +851,13 @@ main() {
       [[ $name =~ ^[A-Za-z0-9_]+$ && -f $here/texts/$name.txt ]] ||
         die "no narration text texts/$name.txt; usage: $0 [--check | NAME...]"
     done
-    requireTools festival sox soxi lame ffmpeg
+    requireTools festival perl sox soxi lame ffmpeg
     requireVoice
   fi
   work=$(mktemp -d)
   trap 'rm -rf "$work"' EXIT
   if [[ ${1:-} != --check ]]; then
+    lowerVoice
     if (($# > 0)); then
       buildNarrations "$@"
     else

@@ -5,7 +5,8 @@ Reads the narration's text, what the recogniser heard, and the decoded MP3
 (16-bit mono WAV), and prints: word error rate without the brand name, how
 often "call", "calls" and "called" were heard right, the pauses inside the
 speech, the syllable rate, the pitch movement at the end of the first
-sentence, and the places where sound starts or stops with a click.
+sentence, how much lower the last sentence of a paragraph is than the one
+before it, and the places where sound starts or stops with a click.
 
 Usage: voice_measures.py TEXT HYPOTHESIS WAV DICTIONARY
 """
@@ -35,6 +36,8 @@ PAUSE_MIN = 0.1      # and at least this long (seconds)
 EDGE_DB = -40.0      # a sentence end louder than this in its last 3 ms was cut hard
 EDGE_SECONDS = 0.003
 ONSET_DB = -30.0     # a start louder than this in its first millisecond was cut hard
+SENTENCE_PAUSE = 0.35   # a pause at least this long ends a sentence (seconds)
+PARAGRAPH_PAUSE = 0.8   # and one at least this long a paragraph
 
 
 def twoDigits(n):
@@ -255,6 +258,37 @@ def firstSentence(runs, rate):
     return start, end
 
 
+def sentences(runs, rate):
+    """The sound runs joined into sentences: runs less than SENTENCE_PAUSE
+    apart belong to one sentence (a comma's pause is shorter)."""
+    joined = [list(runs[0])]
+    for start, end in runs[1:]:
+        if start - joined[-1][1] < SENTENCE_PAUSE * rate:
+            joined[-1][1] = end
+        else:
+            joined.append([start, end])
+    return joined
+
+
+def paragraphDrop(samples, rate, runs):
+    """Median, over the paragraphs, of the semitones from the median pitch of
+    the sentence before the last one to the median pitch of the last one
+    (negative: the paragraph ends lower). A paragraph ends at a pause of at
+    least PARAGRAPH_PAUSE or at the end of the narration."""
+    said = sentences(runs, rate)
+    drops = []
+    for k in range(1, len(said)):
+        before = said[k][0] - said[k - 1][1]
+        after = said[k + 1][0] - said[k][1] if k + 1 < len(said) else None
+        if before >= PARAGRAPH_PAUSE * rate or (after is not None and after < PARAGRAPH_PAUSE * rate):
+            continue
+        last = [hz for _, hz in pitch(samples, rate, *said[k])]
+        previous = [hz for _, hz in pitch(samples, rate, *said[k - 1])]
+        if last and previous:
+            drops.append(12 * math.log2(statistics.median(last) / statistics.median(previous)))
+    return statistics.median(drops) if drops else None
+
+
 def main():
     textPath, hypPath, wavPath, dictPath = sys.argv[1:5]
     ref = referenceWords(textPath)
@@ -266,12 +300,14 @@ def main():
     speaking = sum(e - s for s, e in runs) / rate
     syll = syllables(ref, dictPath)
     fall = endMovement(samples, rate, firstSentence(runs, rate))
+    drop = paragraphDrop(samples, rate, runs)
     edges = hardEdges(samples, runs, rate)
     print("\t".join([
         str(errors), str(words), str(callsRight), str(calls),
         " ".join(f"{p:.2f}" for p in pauses),
         f"{syll / speaking:.2f}",
         "-" if fall is None else f"{fall:+.1f}",
+        "-" if drop is None else f"{drop:+.1f}",
         " ".join(f"{t:.2f}" for t in edges) or "-",
     ]))
 
