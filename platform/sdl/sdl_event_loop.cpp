@@ -126,6 +126,7 @@ void SdlEventLoop::redrawIfNeeded() {
     const uint64_t changes = stage_.changes().count();
     if (!mustRedraw_ && !repaint && changes == drawnChanges_) return;
     renderer_.draw(tooltip_, wholeWindow_ || repaint);
+    window_.presented();
     drawnChanges_ = changes;
     mustRedraw_ = false;
     wholeWindow_ = false;
