@@ -139,8 +139,7 @@ void SdlWindow::presented() {
         picture_->holdDrawn();
         SDL_ShowWindow(window_);
         waitForWindowManager([this] { return reportedFrame().empty() != decorated(); });
-        waitForWindowManager(
-            [this] { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_INPUT_FOCUS) != 0; });
+        waitForWindowManager([this] { return picture_->active(); });
         picture_->reveal();
         return;
     }

@@ -31,6 +31,11 @@ public:
     // colour stands for undrawn parts again, which frees the held picture.
     void reveal();
 
+    // The desktop names the window as the active one (EWMH _NET_ACTIVE_WINDOW). A window manager
+    // says so once it has given the window the focus and drawn its frame as focused. True
+    // where there is no such name to read.
+    bool active() const;
+
 private:
     struct X11;
     std::unique_ptr<X11> x11_;

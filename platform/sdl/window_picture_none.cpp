@@ -10,5 +10,6 @@ WindowPicture::~WindowPicture() = default;
 void WindowPicture::freeze() {}
 void WindowPicture::holdDrawn() {}
 void WindowPicture::reveal() {}
+bool WindowPicture::active() const { return true; }
 
 }  // namespace show

@@ -1,5 +1,6 @@
 #include <SDL.h>
 #include <SDL_syswm.h>
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -132,6 +133,22 @@ void WindowPicture::reveal() {
     XSetWindowBackground(display, x11_->window, x11_->colorPixel);
     XFlush(display);
     x11_->holding = false;
+}
+
+bool WindowPicture::active() const {
+    if (!x11_) return true;
+    Display* display = x11_->display;
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    const int status = XGetWindowProperty(display, DefaultRootWindow(display),
+                                          XInternAtom(display, "_NET_ACTIVE_WINDOW", False), 0, 1,
+                                          False, XA_WINDOW, &type, &format, &count, &after, &data);
+    const bool active = status == Success && type == XA_WINDOW && format == 32 && count == 1 &&
+                        *reinterpret_cast<Window*>(data) == x11_->window;
+    if (data) XFree(data);
+    return active;
 }
 
 }  // namespace show
