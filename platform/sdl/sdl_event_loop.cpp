@@ -160,6 +160,7 @@ void SdlEventLoop::handle(const SDL_Event& event) {
         case SDL_SYSWMEVENT:
             // The desktop changed under the window (screens, window manager).
             if (window_.followDesktop()) {
+                sink_.windowResized();
                 mustRedraw_ = true;
                 wholeWindow_ = true;
             }
