@@ -187,8 +187,8 @@ void SdlWindow::waitForWindowManager(Answered answered) const {
 }
 
 // The desktop is read again first: the window manager that framed the window may have gone, or
-// the screens changed, since it was last looked at.
-// A shown window gets its new frame with its new rectangle, from placePending().
+// the screens changed, since it was last looked at. A shown window gets its new frame with its
+// new rectangle, from placePending().
 void SdlWindow::setDecorated(bool decorated) {
     readDesktop();
     if (mapped()) {
