@@ -257,8 +257,15 @@ void SdlWindow::setVisible(bool visible) {
         mapPending_ = true;
         return;
     }
+    // The frame becomes known only now: the window is framed, placed and drawn under a still copy
+    // of the screen, which presented() takes away.
+    if (desktop_.windowManager) {
+        picture_->freeze();
+        changing_ = true;
+    }
     SDL_ShowWindow(window_);
     waitForWindowManager([this] { return reportedFrame().empty() != decorated(); });
+    waitForWindowManager([this] { return picture_->active(); });
     if (!pending_) return;
     const PixelRect outer = *pending_;
     pending_.reset();
