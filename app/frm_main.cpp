@@ -94,6 +94,10 @@ void frmMain::keyUp(int16_t keyCode, int16_t shift) {
     dispatcher_.run("Form_KeyUp", [=] { Form_KeyUp(keyCode, shift); });
 }
 
+void frmMain::windowResized() {
+    dispatcher_.run("Form_Resize", [this] { followWindowSize(); });
+}
+
 void frmMain::runDueTimers() { dispatcher_.runDueTimers(platform_.clock.nowMs()); }
 
 std::optional<int64_t> frmMain::nextTimerDue() const { return dispatcher_.nextDue(); }

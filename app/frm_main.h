@@ -41,6 +41,7 @@ public:
     void keyUp(int16_t keyCode, int16_t shift) override;
     void runDueTimers() override;
     std::optional<int64_t> nextTimerDue() const override;
+    void windowResized() override;
     // In kiosk mode closing the window does nothing.
     void close() override {
         if (!kiosk_) dispatcher_.end();
@@ -154,6 +155,8 @@ private:
     void bind(const StageElement& element, std::string handlerName, std::function<void()> handler);
     void bindTimers();
     void placeButtonRow();
+    // What is centred on the window follows a new size of it.
+    void followWindowSize();
     void zoomToggle(PictureBox& picture);
 
     // Steps of slide set-up.

@@ -90,6 +90,12 @@ void frmMain::LayOutStartScreen() {
     placeButtonRow();
 }
 
+// The start screen is centred afresh at once, not only at the next slide set-up. The splash,
+// which has the start screen's number too, keeps its own layout.
+void frmMain::followWindowSize() {
+    if (SlideIndex == 0 && !Timer2.enabled()) LayOutStartScreen();
+}
+
 // The buttons in one row at the top, placed from the start label's Left: auto-play, a gap,
 // Back, Replay right after Back, and Next overlapping the end of Replay.
 void frmMain::placeButtonRow() {

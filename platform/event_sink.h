@@ -19,6 +19,9 @@ public:
     virtual void runDueTimers() = 0;
     // When the next tick is due, in the platform clock's milliseconds.
     virtual std::optional<int64_t> nextTimerDue() const = 0;
+    // The window's size changed without the show asking for it: the screen it covers full
+    // screen was resized.
+    virtual void windowResized() = 0;
     // The window was closed.
     virtual void close() = 0;
     virtual bool ended() const = 0;

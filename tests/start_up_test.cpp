@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "case_table.h"
 #include "sim_show.h"
@@ -244,6 +245,42 @@ TEST(WindowModes, ExitLabelEndsTheProgramAndTheTitlePictureIgnoresClicks) {
     show.click(f.LabelExit);
     EXPECT_TRUE(f.ended());
     EXPECT_EQ(show.player.currentPosition(), 0) << "sound stops with the program";
+}
+
+// The desktop resizes the full-screen window itself when the screen changes size, and says so:
+// the start screen is centred on the new width at once. The splash keeps its own layout, and a
+// slide keeps its place until its next set-up.
+TEST(WindowModes, AResizedWindowCentresTheStartScreenAfreshAtOnce) {
+    struct Case {
+        const char* name;
+        std::function<void(SimShow&)> reach;
+        bool startScreen;
+    };
+    const Case cases[] = {
+        {"splash", [](SimShow&) {}, false},
+        {"start screen", [](SimShow& s) { s.advanceBy(5600); }, true},
+        {"slide 0", [](SimShow& s) { s.startShow(); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SimShow show;
+        frmMain& f = show.launch();
+        c.reach(show);
+        const double titleLeft = f.Image1.left(), labelLeft = f.Label1.left();
+        const double backLeft = f.ImageBack.left();
+        show.window.setOuterRect({0, 0, 1024, 600});
+        f.windowResized();
+        if (c.startScreen) {
+            EXPECT_DOUBLE_EQ(f.Image1.left(), 1024 * 15 / 2.0 - f.Image1.width() / 2);
+            EXPECT_DOUBLE_EQ(f.Label1.left(), 1024 * 15 / 2.0 - f.Label1.width() / 2);
+            EXPECT_DOUBLE_EQ(f.ImageBack.left(), f.Label1.left() - 1540);
+        } else {
+            EXPECT_EQ(f.Image1.left(), titleLeft);
+            EXPECT_EQ(f.Label1.left(), labelLeft);
+            EXPECT_EQ(f.ImageBack.left(), backLeft);
+        }
+        EXPECT_FALSE(f.ended());
+    }
 }
 
 }  // namespace show

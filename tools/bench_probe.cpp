@@ -3,7 +3,8 @@
 // one line per event to the file named by BENCH_PROBE_LOG, with the wall-clock time in
 // microseconds, so that the program itself needs no measuring code:
 //
-//   present TIME PICTURES   a frame was presented, whole or in part; PICTURES identifies the
+//   present TIME PICTURES   a frame was presented, whole or in part (to a window not yet
+//                           shown: once it is shown); PICTURES identifies the
 //                           pictures drawn in it
 //   image START END         a picture was decoded (IMG_Load_RW called and returned)
 //   position TIME           the narration's position was read (once per cue tick)
@@ -90,6 +91,22 @@ bool isSoundFile(const char* path) {
     return length >= 4 && std::strcmp(path + length - 4, ".mp3") == 0;
 }
 
+// A frame presented to a window not yet shown is held until the window is shown.
+bool heldFrame = false;
+std::uint64_t heldSignature = 0;
+
+void presented(SDL_Window* window) {
+    static const auto flags = next<decltype(&SDL_GetWindowFlags)>("SDL_GetWindowFlags");
+    if (window && (flags(window) & SDL_WINDOW_SHOWN) == 0) {
+        heldFrame = true;
+        heldSignature = frameSignature;
+    } else {
+        logLine("present %lld %llx\n", nowMicroseconds(),
+                static_cast<unsigned long long>(frameSignature));
+    }
+    frameSignature = 0;
+}
+
 }  // namespace
 
 extern "C" {
@@ -110,9 +127,7 @@ int SDL_RenderCopy(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect*
 void SDL_RenderPresent(SDL_Renderer* renderer) {
     static const auto real = next<decltype(&SDL_RenderPresent)>("SDL_RenderPresent");
     real(renderer);
-    logLine("present %lld %llx\n", nowMicroseconds(),
-            static_cast<unsigned long long>(frameSignature));
-    frameSignature = 0;
+    presented(SDL_RenderGetWindow(renderer));
 }
 
 // A frame that changed only in part goes to the screen as a region of the window's surface.
@@ -120,10 +135,18 @@ int SDL_UpdateWindowSurfaceRects(SDL_Window* window, const SDL_Rect* rects, int 
     static const auto real =
         next<decltype(&SDL_UpdateWindowSurfaceRects)>("SDL_UpdateWindowSurfaceRects");
     const int result = real(window, rects, count);
-    logLine("present %lld %llx\n", nowMicroseconds(),
-            static_cast<unsigned long long>(frameSignature));
-    frameSignature = 0;
+    presented(window);
     return result;
+}
+
+// A frame drawn before the window was shown reaches the screen as the window is shown.
+void SDL_ShowWindow(SDL_Window* window) {
+    static const auto real = next<decltype(&SDL_ShowWindow)>("SDL_ShowWindow");
+    real(window);
+    if (!heldFrame) return;
+    heldFrame = false;
+    logLine("present %lld %llx\n", nowMicroseconds(),
+            static_cast<unsigned long long>(heldSignature));
 }
 
 SDL_Surface* IMG_Load_RW(SDL_RWops* source, int freeSource) {

@@ -1,7 +1,9 @@
 // Captures every distinct picture of an X screen for a while, as fast as the server gives them,
 // to see what a viewer sees while the window changes: frame_capture SECONDS FOLDER writes each
 // picture that differs from the one before as FOLDER/NNNN_MS.ppm (MS since the start) and prints
-// how many there were. Pictures are kept in memory until the end, so writing costs no pictures.
+// how many there were. It prints "started" once it holds the first picture, and stops early on
+// SIGTERM or SIGINT, so that a script can capture exactly the span of a change it brings about.
+// Pictures are kept in memory until the end, so writing costs no pictures.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XShm.h>
@@ -9,6 +11,7 @@
 #include <sys/shm.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -16,6 +19,10 @@
 #include <vector>
 
 namespace {
+
+volatile std::sig_atomic_t stopRequested = 0;
+
+void requestStop(int) { stopRequested = 1; }
 
 struct Capture {
     std::vector<char> pixels;
@@ -67,9 +74,11 @@ int main(int argc, char** argv) {
     XShmAttach(display, &shm);
     shmctl(shm.shmid, IPC_RMID, nullptr);
 
+    std::signal(SIGTERM, requestStop);
+    std::signal(SIGINT, requestStop);
     std::vector<Capture> captures;
     const auto start = std::chrono::steady_clock::now();
-    for (;;) {
+    while (!stopRequested) {
         const auto elapsed = std::chrono::steady_clock::now() - start;
         if (std::chrono::duration<double>(elapsed).count() > seconds) break;
         XShmGetImage(display, RootWindow(display, screen), image, 0, 0, AllPlanes);
@@ -79,6 +88,10 @@ int main(int argc, char** argv) {
         const int ms = static_cast<int>(
             std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
         captures.push_back({std::vector<char>(image->data, image->data + bytes), ms});
+        if (captures.size() == 1) {
+            std::printf("started\n");
+            std::fflush(stdout);
+        }
     }
     for (size_t i = 0; i < captures.size(); ++i) {
         std::memcpy(image->data, captures[i].pixels.data(), bytes);

@@ -261,19 +261,6 @@ bool moveResize(SDL_Window* window, const PixelRect& client, int frameLeft, int 
     return true;
 }
 
-void setUndrawnColor(SDL_Window* window, unsigned long rgb) {
-    Window xwindow = 0;
-    Display* display = x11Display(window, &xwindow);
-    if (!display) return;
-    XColor color{};
-    color.red = static_cast<unsigned short>(((rgb >> 16) & 0xFF) * 0x101);
-    color.green = static_cast<unsigned short>(((rgb >> 8) & 0xFF) * 0x101);
-    color.blue = static_cast<unsigned short>((rgb & 0xFF) * 0x101);
-    if (XAllocColor(display, DefaultColormap(display, DefaultScreen(display)), &color))
-        XSetWindowBackground(display, xwindow, color.pixel);
-    XFlush(display);
-}
-
 // The Motif hints that window managers read for a window's decoration and title bar buttons.
 void setFrameHints(SDL_Window* window, bool decorated) {
     Window xwindow = 0;
@@ -301,7 +288,6 @@ bool DesktopWatch::isDesktopChange(const SDL_Event&) const { return false; }
 void forgetFrame(SDL_Window*) {}
 bool requestFrameExtents(SDL_Window*) { return false; }
 bool moveResize(SDL_Window*, const PixelRect&, int, int) { return false; }
-void setUndrawnColor(SDL_Window*, unsigned long) {}
 void setFrameHints(SDL_Window*, bool) {}
 
 #endif

@@ -68,10 +68,6 @@ bool requestFrameExtents(SDL_Window* window);
 // keeps a fixed size, as SDL keeps it. False where there is no such request (not X11).
 bool moveResize(SDL_Window* window, const PixelRect& client, int frameLeft, int frameTop);
 
-// What the desktop shows of the window where nothing has been drawn yet (just mapped or just
-// enlarged): this colour, rather than black or whatever was on screen there.
-void setUndrawnColor(SDL_Window* window, unsigned long rgb);
-
 // Offers the window manager the window's title bar buttons without maximise (the window has a
 // fixed size), and asks for the title bar and frame or for none.
 void setFrameHints(SDL_Window* window, bool decorated);

@@ -126,6 +126,7 @@ void SdlEventLoop::redrawIfNeeded() {
     const uint64_t changes = stage_.changes().count();
     if (!mustRedraw_ && !repaint && changes == drawnChanges_) return;
     renderer_.draw(tooltip_, wholeWindow_ || repaint);
+    window_.presented();
     drawnChanges_ = changes;
     mustRedraw_ = false;
     wholeWindow_ = false;
@@ -159,6 +160,7 @@ void SdlEventLoop::handle(const SDL_Event& event) {
         case SDL_SYSWMEVENT:
             // The desktop changed under the window (screens, window manager).
             if (window_.followDesktop()) {
+                sink_.windowResized();
                 mustRedraw_ = true;
                 wholeWindow_ = true;
             }

@@ -30,7 +30,7 @@ SdlWindow::SdlWindow(PixelSize client, uint32_t color, bool actualSize, std::ost
                           static_cast<int>(std::lround(client.height * scale_)));
     }
     setFrameHints(window_, true);
-    setUndrawnColor(window_, color);
+    picture_ = std::make_unique<WindowPicture>(window_, color);
     watch_ = std::make_unique<DesktopWatch>(window_);
     setIcon();
 }
@@ -75,12 +75,14 @@ SdlWindow::Frame SdlWindow::reportedFrame() const {
 }
 
 // A borderless window has no frame, whatever was reported last. A hidden window that has just
-// been given its frame back has not been told its size yet; the one seen before stands in.
+// been given its frame back has not been told its size yet, nor has a shown one whose frame is
+// still to come back; the one seen before stands in.
 SdlWindow::Frame SdlWindow::frame() const {
     if (!decorated() || !desktop_.windowManager) return {};
     const Frame reported = reportedFrame();
     if (!reported.empty()) lastFrame_ = reported;
-    return reported.empty() && !mapped() ? lastFrame_ : reported;
+    const bool toCome = !mapped() || pendingDecorated_.has_value();
+    return reported.empty() && toCome ? lastFrame_ : reported;
 }
 
 PixelRect SdlWindow::outerRect() const {
@@ -102,18 +104,49 @@ void SdlWindow::setOuterRect(const PixelRect& rect) {
     place(rect);
 }
 
+// The screen as it is stays in view while the frame and the rectangle change, until presented().
 bool SdlWindow::placePending() {
     if (hidePending_) {
         hidePending_ = false;
         SDL_HideWindow(window_);
         return false;
     }
-    if (!pending_ || !mapped()) return false;
-    const PixelRect outer = *pending_;
+    if (!mapped()) return false;
+    const std::optional<PixelRect> outer = pending_;
+    const std::optional<bool> decoration = pendingDecorated_;
+    const std::optional<std::string> title = pendingTitle_;
     pending_.reset();
-    if (outer == outerRect()) return false;
-    place(outer);
-    return true;
+    pendingDecorated_.reset();
+    pendingTitle_.reset();
+    const bool redecorate = decoration && *decoration != decorated();
+    const bool replace = outer && (redecorate || !(*outer == outerRect()));
+    if (redecorate || replace) {
+        picture_->freeze();
+        changing_ = true;
+    }
+    if (title) SDL_SetWindowTitle(window_, title->c_str());
+    if (redecorate) applyDecoration(*decoration);
+    if (replace) place(*outer);
+    return changing_;
+}
+
+void SdlWindow::presented() {
+    if (mapPending_) {
+        mapPending_ = false;
+        // A window manager frames the window and then gives it the focus, which redraws the
+        // frame: the desktop stays as it was until both are done.
+        if (desktop_.windowManager) picture_->freeze();
+        picture_->holdDrawn();
+        SDL_ShowWindow(window_);
+        waitForWindowManager([this] { return reportedFrame().empty() != decorated(); });
+        waitForWindowManager([this] { return picture_->active(); });
+        picture_->reveal();
+        return;
+    }
+    if (!changing_) return;
+    changing_ = false;
+    picture_->holdDrawn();
+    picture_->reveal();
 }
 
 // In one request where the desktop has one, waiting (briefly) until SDL has seen the result, so
@@ -154,15 +187,25 @@ void SdlWindow::waitForWindowManager(Answered answered) const {
 }
 
 // The desktop is read again first: the window manager that framed the window may have gone, or
-// the screens changed, since it was last looked at.
+// the screens changed, since it was last looked at. A shown window gets its new frame with its
+// new rectangle, from placePending().
 void SdlWindow::setDecorated(bool decorated) {
     readDesktop();
+    if (mapped()) {
+        pendingDecorated_ = decorated;
+        return;
+    }
+    applyDecoration(decorated);
+}
+
+void SdlWindow::applyDecoration(bool decorated) {
     SDL_SetWindowBordered(window_, decorated ? SDL_TRUE : SDL_FALSE);
     setFrameHints(window_, decorated);
     waitForWindowManager([this] { return reportedFrame().empty() != this->decorated(); });
 }
 
 bool SdlWindow::decorated() const {
+    if (pendingDecorated_) return *pendingDecorated_;
     return (SDL_GetWindowFlags(window_) & SDL_WINDOW_BORDERLESS) == 0;
 }
 
@@ -202,16 +245,27 @@ void SdlWindow::setVisible(bool visible) {
     shown_ = visible;
     if (!visible) {
         hidePending_ = mapped();
+        mapPending_ = false;
         return;
     }
     hidePending_ = false;
-    if (mapped()) return;
-    if (frameLearnt_ && pending_) {
-        place(*pending_);
+    if (mapped() || mapPending_) return;
+    if (frameLearnt_) {
+        // Mapped once its first picture is drawn, which the desktop then shows as it maps it.
+        if (pending_) place(*pending_);
         pending_.reset();
+        mapPending_ = true;
+        return;
+    }
+    // The frame becomes known only now: the window is framed, placed and drawn under a still copy
+    // of the screen, which presented() takes away.
+    if (desktop_.windowManager) {
+        picture_->freeze();
+        changing_ = true;
     }
     SDL_ShowWindow(window_);
     waitForWindowManager([this] { return reportedFrame().empty() != decorated(); });
+    waitForWindowManager([this] { return picture_->active(); });
     if (!pending_) return;
     const PixelRect outer = *pending_;
     pending_.reset();
@@ -220,7 +274,14 @@ void SdlWindow::setVisible(bool visible) {
 
 bool SdlWindow::mapped() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_SHOWN) != 0; }
 
-void SdlWindow::setTitle(const std::string& title) { SDL_SetWindowTitle(window_, title.c_str()); }
+// A shown window's title bar changes with the rest of the frame, from placePending().
+void SdlWindow::setTitle(const std::string& title) {
+    if (mapped()) {
+        pendingTitle_ = title;
+        return;
+    }
+    SDL_SetWindowTitle(window_, title.c_str());
+}
 
 void SdlWindow::setBusyPointer(bool busy) {
     busy_ = busy;

@@ -3,9 +3,11 @@
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <string>
 
 #include "desktop_info.h"
 #include "platform/native_window.h"
+#include "window_picture.h"
 
 struct SDL_Window;
 struct SDL_Cursor;
@@ -19,7 +21,9 @@ namespace show {
 // A window manager tells about a changed frame only while the window is shown. So a hidden
 // window is sized with the frame last seen, and moved only once it is shown again and the window
 // manager has answered: moved earlier, SDL places it off by the old frame. A shown window takes
-// a new rectangle when placePending() is called, after the handler that set it.
+// a new frame and rectangle when placePending() is called, after the handler that set them, and
+// the change is seen once presented() is called after the frame that shows it is drawn: the
+// viewer sees the window as it was and then as it is, nothing in between.
 class SdlWindow : public NativeWindow {
 public:
     // Creates the window hidden, with this client size in logical pixels, stretched by the scale:
@@ -55,11 +59,15 @@ public:
     // window that covered the primary screen goes on covering it; a window manager that has gone
     // leaves no frame behind. True if the window must be drawn afresh.
     bool followDesktop();
-    // A new outer rectangle, or hiding the window, is applied once the handler that asked for it
-    // has finished, in one step: the show sets width, height, left and top one after another, and
-    // hides the window while it changes and shows it again, and the desktop would show every
-    // step. True if the window was moved or resized.
+    // A new frame and outer rectangle, or hiding the window, are applied once the handler that
+    // asked for them has finished, in one step: the show removes the frame, sets width, height,
+    // left and top one after another, and hides the window while it changes and shows it again,
+    // and the desktop would show every step. True if the window was changed: it must then be
+    // drawn whole before presented() is called.
     bool placePending();
+    // Called after each frame is drawn: a window whose frame is known before it shows appears
+    // now, with that picture; a change made by placePending() comes into view now.
+    void presented();
     // True once after repaint() was called.
     bool takeRepaintRequest();
 
@@ -74,6 +82,7 @@ private:
     Frame reportedFrame() const;
     Frame frame() const;
     void place(const PixelRect& outer);
+    void applyDecoration(bool decorated);
     template <typename Answered>
     void waitForWindowManager(Answered answered) const;
     void setIcon();
@@ -87,6 +96,7 @@ private:
     DesktopInfo desktop_;
     double scale_ = 1;
     std::unique_ptr<DesktopWatch> watch_;
+    std::unique_ptr<WindowPicture> picture_;
     SDL_Cursor* busyCursor_ = nullptr;
     SDL_Cursor* arrowCursor_ = nullptr;
     bool busy_ = false;
@@ -95,6 +105,14 @@ private:
     bool frameLearnt_ = false;
     bool shown_ = false;
     bool hidePending_ = false;
+    // Shown, with its frame learnt: the window is mapped once its first picture is drawn.
+    bool mapPending_ = false;
+    // placePending() changed the window under the frozen picture of the screen.
+    bool changing_ = false;
+    // The frame asked for while the window is shown, applied by placePending().
+    std::optional<bool> pendingDecorated_;
+    // The title set while the window is shown, applied by placePending().
+    std::optional<std::string> pendingTitle_;
     // The last frame reported for the decorated window.
     mutable Frame lastFrame_;
     // The outer rectangle that the window takes when it is shown or placePending() is called.

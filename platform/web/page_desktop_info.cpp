@@ -37,7 +37,6 @@ bool DesktopWatch::isDesktopChange(const SDL_Event&) const { return false; }
 void forgetFrame(SDL_Window*) {}
 bool requestFrameExtents(SDL_Window*) { return false; }
 bool moveResize(SDL_Window*, const PixelRect&, int, int) { return false; }
-void setUndrawnColor(SDL_Window*, unsigned long) {}
 void setFrameHints(SDL_Window*, bool) {}
 
 }  // namespace show

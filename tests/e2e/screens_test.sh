@@ -7,7 +7,8 @@
 #                  still covers exactly the screen, and a click on "Click to Start" lands.
 #   xft_dpi        an absurd Xft.dpi (10000) is ignored with one line on standard error; at 144
 #                  full screen covers exactly the 1366 x 768 screen, not a pixel more.
-#   xrandr         the screen resized while full screen: the window follows it.
+#   xrandr         the screen resized while full screen: the window follows it, and the start
+#                  screen is centred on it at once.
 #
 # Usage: screens_test.sh MODE PROGRAM PICTURES_FOLDER
 set -uo pipefail
@@ -118,9 +119,12 @@ xrandr)
   wait_prompt 683 492 1
   xrandr --output screen --mode 1024x600 || e2e_fail "cannot set the mode 1024x600"
   wait_geometry "0 0 1024 600" "full screen did not follow the screen to 1024x600"
+  # The start screen is centred on the new width at once.
+  wait_prompt 512 492 1
   e2e_screenshot "$work/start_screen_1024x600.png"
   xrandr --output screen --mode 1920x1080 || e2e_fail "cannot set the mode 1920x1080"
   wait_geometry "0 0 1920 1080" "full screen did not follow the screen to 1920x1080"
+  wait_prompt 960 692 1.40625
   e2e_screenshot "$work/start_screen_1920x1080.png"
   e2e_end_show
   ;;

@@ -1,0 +1,120 @@
+#!/usr/bin/env bash
+# The window changes in one step: every distinct picture of the screen is captured across the
+# three changes of the window (the splash appears, the splash becomes full screen, full screen
+# becomes the closing window), and each one is the screen as it was before the change or as it
+# is after it. Before the splash appears that is the empty desktop.
+#   bare            no window manager
+#   window_manager  under openbox, which frames the splash and the closing window
+#
+# Usage: window_changes_test.sh MODE PROGRAM FRAME_CAPTURE PICTURES_FOLDER
+set -uo pipefail
+source "$(dirname "$0")/lib.sh"
+
+mode=$1
+program=$2
+frame_capture=$3
+pictures=$4
+pid=""
+capture_pid=""
+e2e_work_folder
+
+# Starts capturing every distinct picture of the screen into FOLDER; returns once the first one,
+# the screen before the change, is held.
+capture_start() {
+  capture_folder=$1
+  mkdir -p "$capture_folder"
+  : >"$capture_folder.out"
+  "$frame_capture" 120 "$capture_folder" >"$capture_folder.out" &
+  capture_pid=$!
+  e2e_at_exit "kill $capture_pid 2>/dev/null"
+  e2e_expect 30 "the frame capture did not start" grep -q started "$capture_folder.out"
+}
+
+capture_stop() {
+  kill -TERM "$capture_pid"
+  wait "$capture_pid" || e2e_fail "the frame capture failed"
+}
+
+# The captured pictures, oldest first, one a line.
+captured() { find "$capture_folder" -name '*.ppm' | sort; }
+
+# What a failed check saw: each picture's name (its number and milliseconds).
+listing() { captured | xargs -n1 basename | tr '\n' ' '; }
+
+# The splash's title picture and credit line are drawn at their places in the client area whose
+# top-left corner is at (LEFT, TOP) of a captured picture.
+splash_drawn() {
+  local picture=$1 left=$2 top=$3 blue
+  e2e_crop "$picture" $((left + 96)) $((top + 104)) 598 353 "$work/title.png"
+  e2e_difference "$work/title.png" "$pictures/title_heading.jpg" |
+    awk '{ exit !($1 < 0.02) }' || return 1
+  e2e_crop "$picture" $((left + 586)) $((top + 598)) 110 16 "$work/credit.png"
+  blue=$(e2e_count_pixels "$work/credit.png" 'r<0.3&&g<0.3&&b>0.6')
+  ((blue > 40))
+}
+
+# The start prompt's blue text around (683, 492) of a captured picture.
+prompt_drawn() {
+  e2e_crop "$1" 623 480 120 24 "$work/prompt.png"
+  (($(e2e_count_pixels "$work/prompt.png" 'b>0.6&&r<0.3&&g<0.3') > 100))
+}
+
+# Every clip lasts a minute: no narration ends and nothing moves on by itself while the
+# pictures are captured.
+e2e_make_show "$work/show" "$program" 60
+
+e2e_start_xvfb 1366x768
+[[ "$mode" == window_manager ]] && e2e_start_openbox
+[[ "$mode" == bare || "$mode" == window_manager ]] || e2e_fail "unknown mode $mode"
+# The pointer rests where no element has a tooltip, in full screen and outside the windows.
+xdotool mousemove 1365 767
+
+# (a) and (b): from the empty desktop to the splash, and from the splash to the start screen.
+capture_start "$work/start"
+e2e_start_show
+read -r left top width height < <(e2e_client_geometry "$window")
+e2e_wait_geometry "$window" "0 0 1366 768" 30 || e2e_fail "full screen never came"
+e2e_wait_pixels root 623 480 120 24 'b>0.6&&r<0.3&&g<0.3' 100 || e2e_fail "no start prompt"
+capture_stop
+mapfile -t frames < <(captured)
+((${#frames[@]} == 3)) ||
+  e2e_fail "${#frames[@]} pictures from the desktop to the start screen, expected 3: $(listing)"
+splash_drawn "${frames[1]}" "$left" "$top" ||
+  e2e_fail "the second picture is not the whole splash: $(listing)"
+prompt_drawn "${frames[2]}" || e2e_fail "the third picture is not the start screen: $(listing)"
+echo "splash and full screen: each came in one step"
+
+# (c): on to the last slide, then from full screen to the closing window. Right acts once the
+# slide's first cue tick has shown the start label again; the last slide's picture is centred, at
+# the top, or at 72 px where the framed splash was taller than 10000 twips.
+e2e_click root 683 492
+xdotool mousemove 1365 767
+last_top=0
+[[ "$mode" == window_manager ]] && last_top=72
+convert "$pictures/schedule_email.jpg" "$work/last_slide.png"
+on_last_slide() { e2e_picture_drawn root "$work/last_slide.png" 283 "$last_top" 800 641 0.02; }
+for ((press = 0; press < 300; press++)); do
+  on_last_slide && break
+  xdotool key Right
+  sleep 0.3
+done
+on_last_slide || e2e_fail "the last slide never came"
+# Its first cue tick has passed: it stands still, and Right acts.
+sleep 2.5
+capture_start "$work/closing"
+xdotool key Right
+e2e_wait_geometry "$window" "$left $top $width $height" 30 ||
+  e2e_fail "the closing window did not come back at the splash's place"
+sleep 0.5
+capture_stop
+mapfile -t frames < <(captured)
+((${#frames[@]} == 2)) ||
+  e2e_fail "${#frames[@]} pictures from the last slide to the closing window, expected 2: $(listing)"
+e2e_crop "${frames[1]}" $((left + 586)) $((top + 598)) 110 16 "$work/credit.png"
+(($(e2e_count_pixels "$work/credit.png" 'r<0.3&&g<0.3&&b>0.6') > 40)) ||
+  e2e_fail "the second picture is not the closing window with its credit line: $(listing)"
+echo "closing window: came in one step"
+
+e2e_end_show
+[[ ! -s "$work/stderr" ]] || e2e_fail "standard error: $(cat "$work/stderr")"
+echo "$mode: passed"
