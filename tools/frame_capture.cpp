@@ -95,7 +95,7 @@ int main(int argc, char** argv) {
     }
     for (size_t i = 0; i < captures.size(); ++i) {
         std::memcpy(image->data, captures[i].pixels.data(), bytes);
-        char name[32];
+        char name[48];
         std::snprintf(name, sizeof name, "/%04zu_%06d.ppm", i, captures[i].ms);
         if (!writePicture(image, folder + name)) {
             std::fprintf(stderr, "frame_capture: cannot write %s%s\n", folder.c_str(), name);
