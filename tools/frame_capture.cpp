@@ -93,18 +93,22 @@ int main(int argc, char** argv) {
             std::fflush(stdout);
         }
     }
-    for (size_t i = 0; i < captures.size(); ++i) {
+    bool written = true;
+    for (size_t i = 0; written && i < captures.size(); ++i) {
         std::memcpy(image->data, captures[i].pixels.data(), bytes);
         char name[48];
         std::snprintf(name, sizeof name, "/%04zu_%06d.ppm", i, captures[i].ms);
-        if (!writePicture(image, folder + name)) {
+        written = writePicture(image, folder + name);
+        if (!written)
             std::fprintf(stderr, "frame_capture: cannot write %s%s\n", folder.c_str(), name);
-            return 1;
-        }
     }
     XShmDetach(display, &shm);
     shmdt(shm.shmaddr);
+    // The pixels were the shared segment's: only the image's own record is freed.
+    image->data = nullptr;
+    XDestroyImage(image);
     XCloseDisplay(display);
+    if (!written) return 1;
     std::printf("%zu\n", captures.size());
     return 0;
 }
