@@ -257,7 +257,9 @@ bool moveResize(SDL_Window* window, const PixelRect& client, int frameLeft, int 
     // With the usual north-west gravity a position is where the frame goes.
     XMoveResizeWindow(display, xwindow, client.x - frameLeft, client.y - frameTop,
                       static_cast<unsigned>(client.width), static_cast<unsigned>(client.height));
-    XFlush(display);
+    // One round trip: where no window manager stands between, the server's answer is then in
+    // hand for SDL's next look at its events, without a wait.
+    XSync(display, False);
     return true;
 }
 

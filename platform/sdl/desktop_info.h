@@ -65,7 +65,8 @@ bool requestFrameExtents(SDL_Window* window);
 
 // Moves and resizes the window in one request (SDL makes two, and the desktop shows the window
 // between them): its client area to this rectangle, given the frame around it now. The window
-// keeps a fixed size, as SDL keeps it. False where there is no such request (not X11).
+// keeps a fixed size, as SDL keeps it. Returns once the server has handled the request. False
+// where there is no such request (not X11).
 bool moveResize(SDL_Window* window, const PixelRect& client, int frameLeft, int frameTop);
 
 // Offers the window manager the window's title bar buttons without maximise (the window has a

@@ -163,10 +163,12 @@ void SdlWindow::place(const PixelRect& outer) {
             SDL_GetWindowSize(window_, &w, &h);
             return PixelRect{x, y, w, h} == client;
         };
+        // A window manager answers in its own time; without one the answer is there already.
+        SDL_PumpEvents();
         const Uint64 until = SDL_GetTicks64() + kWindowManagerWaitMs;
         while (!placed() && SDL_GetTicks64() < until) {
-            SDL_PumpEvents();
             SDL_Delay(2);
+            SDL_PumpEvents();
         }
         if (placed()) return;
     }
