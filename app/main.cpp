@@ -18,6 +18,7 @@
 #include "app/command_line.h"
 #include "app/frm_main.h"
 #include "audio/mixer_player.h"
+#include "platform/sdl/desktop_info.h"
 #include "platform/sdl/sdl_clock.h"
 #include "platform/sdl/sdl_event_loop.h"
 #include "platform/sdl/sdl_file_system.h"
@@ -124,6 +125,7 @@ int main(int argc, char** argv) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     // A double click as on Windows: the second press within 4 x 4 pixels of the first.
     SDL_SetHint(SDL_HINT_MOUSE_DOUBLE_CLICK_RADIUS, "2");
+    skipComposeTable();
     try {
         // Before SDL starts, which would otherwise take the signals for itself.
         const StopSignals stop(SdlEventLoop::waker());

@@ -237,6 +237,8 @@ bool requestFrameExtents(SDL_Window* window) {
     return true;
 }
 
+void skipComposeTable() { setenv("XCOMPOSEFILE", "/dev/null", 1); }
+
 bool moveResize(SDL_Window* window, const PixelRect& client, int frameLeft, int frameTop) {
     Window xwindow = 0;
     Display* display = x11Display(window, &xwindow);
@@ -289,6 +291,7 @@ int DesktopWatch::filter(void*, SDL_Event*) { return 1; }
 bool DesktopWatch::isDesktopChange(const SDL_Event&) const { return false; }
 void forgetFrame(SDL_Window*) {}
 bool requestFrameExtents(SDL_Window*) { return false; }
+void skipComposeTable() {}
 bool moveResize(SDL_Window*, const PixelRect&, int, int) { return false; }
 void setFrameHints(SDL_Window*, bool) {}
 

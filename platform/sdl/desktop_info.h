@@ -69,6 +69,12 @@ bool requestFrameExtents(SDL_Window* window);
 // where there is no such request (not X11).
 bool moveResize(SDL_Window* window, const PixelRect& client, int frameLeft, int frameTop);
 
+// Keeps Xlib from reading the locale's compose table when SDL opens the display. The show takes
+// keys, never typed text, so it composes nothing; the table of several thousand sequences took
+// about two thirds of SDL's start on X11. Sets the process's environment, so it is called before
+// any thread starts. Elsewhere it does nothing.
+void skipComposeTable();
+
 // Offers the window manager the window's title bar buttons without maximise (the window has a
 // fixed size), and asks for the title bar and frame or for none.
 void setFrameHints(SDL_Window* window, bool decorated);
