@@ -111,6 +111,16 @@ bool SdlWindow::placePending() {
         SDL_HideWindow(window_);
         return false;
     }
+    if (mapPending_ && !desktop_.windowManager) {
+        // Nothing frames the window or redraws it as it maps: mapped with no background, it
+        // shows the desktop as it was until its first frame replaces that in one request. The
+        // frame goes straight to the screen, not first to a hidden window and then across again.
+        mapPending_ = false;
+        picture_->holdNothing();
+        SDL_ShowWindow(window_);
+        mappedUnpainted_ = true;
+        return true;
+    }
     if (!mapped()) return false;
     const std::optional<PixelRect> outer = pending_;
     const std::optional<bool> decoration = pendingDecorated_;
@@ -131,6 +141,11 @@ bool SdlWindow::placePending() {
 }
 
 void SdlWindow::presented() {
+    if (mappedUnpainted_) {
+        mappedUnpainted_ = false;
+        picture_->reveal();
+        return;
+    }
     if (mapPending_) {
         mapPending_ = false;
         // A window manager frames the window and then gives it the focus, which redraws the

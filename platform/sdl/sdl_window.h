@@ -63,7 +63,8 @@ public:
     // asked for them has finished, in one step: the show removes the frame, sets width, height,
     // left and top one after another, and hides the window while it changes and shows it again,
     // and the desktop would show every step. True if the window was changed: it must then be
-    // drawn whole before presented() is called.
+    // drawn whole before presented() is called. Without a window manager a window waiting to be
+    // shown is mapped here, unpainted: the desktop stays in view until its first frame is put.
     bool placePending();
     // Called after each frame is drawn: a window whose frame is known before it shows appears
     // now, with that picture; a change made by placePending() comes into view now.
@@ -105,10 +106,13 @@ private:
     bool frameLearnt_ = false;
     bool shown_ = false;
     bool hidePending_ = false;
-    // Shown, with its frame learnt: the window is mapped once its first picture is drawn.
+    // Shown, with its frame learnt: the window is mapped once its first picture is drawn or,
+    // without a window manager, unpainted just before it is drawn.
     bool mapPending_ = false;
     // placePending() changed the window under the frozen picture of the screen.
     bool changing_ = false;
+    // placePending() mapped the window unpainted, to be drawn over the desktop at once.
+    bool mappedUnpainted_ = false;
     // The frame asked for while the window is shown, applied by placePending().
     std::optional<bool> pendingDecorated_;
     // The title set while the window is shown, applied by placePending().

@@ -26,6 +26,9 @@ public:
     // The window's surface, as drawn last, becomes what the desktop paints wherever the window
     // is mapped, exposed or resized, instead of the plain colour.
     void holdDrawn();
+    // Until reveal(), the desktop paints nothing where the window is mapped or exposed: what was
+    // on screen there stays until the window's picture is put over it.
+    void holdNothing();
     // The screen goes to what lies under the frozen picture in one step. Then, once the window is
     // on screen (a window manager maps it in its frame a moment after it is shown), the plain
     // colour stands for undrawn parts again, which frees the held picture.

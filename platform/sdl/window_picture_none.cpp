@@ -9,6 +9,7 @@ WindowPicture::WindowPicture(SDL_Window*, uint32_t) {}
 WindowPicture::~WindowPicture() = default;
 void WindowPicture::freeze() {}
 void WindowPicture::holdDrawn() {}
+void WindowPicture::holdNothing() {}
 void WindowPicture::reveal() {}
 bool WindowPicture::active() const { return true; }
 

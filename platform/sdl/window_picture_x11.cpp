@@ -119,6 +119,12 @@ void WindowPicture::holdDrawn() {
     x11_->holding = true;
 }
 
+void WindowPicture::holdNothing() {
+    if (!x11_) return;
+    XSetWindowBackgroundPixmap(x11_->display, x11_->window, None);
+    x11_->holding = true;
+}
+
 void WindowPicture::reveal() {
     if (!x11_) return;
     Display* display = x11_->display;
