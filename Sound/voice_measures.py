@@ -248,26 +248,21 @@ def endMovement(samples, rate, run):
     return 12 * math.log2(statistics.median(tail) / statistics.median(body))
 
 
-def firstSentence(runs, rate):
-    """The sound runs up to the first pause of at least 0.3 s, as one range."""
-    start, end = runs[0]
-    for nextStart, nextEnd in runs[1:]:
-        if nextStart - end >= 0.3 * rate:
-            break
-        end = nextEnd
-    return start, end
-
-
-def sentences(runs, rate):
-    """The sound runs joined into sentences: runs less than SENTENCE_PAUSE
+def sentences(runs, rate, pause=SENTENCE_PAUSE):
+    """The sound runs joined into sentences: runs less than `pause` seconds
     apart belong to one sentence (a comma's pause is shorter)."""
     joined = [list(runs[0])]
     for start, end in runs[1:]:
-        if start - joined[-1][1] < SENTENCE_PAUSE * rate:
+        if start - joined[-1][1] < pause * rate:
             joined[-1][1] = end
         else:
             joined.append([start, end])
     return joined
+
+
+def firstSentence(runs, rate):
+    """The sound runs up to the first pause of at least 0.3 s, as one range."""
+    return tuple(sentences(runs, rate, 0.3)[0])
 
 
 def paragraphDrop(samples, rate, runs):

@@ -135,14 +135,15 @@ void SoundEncoder::encode(Part& part) {
         part.frame->pts = at;
         source_(at, static_cast<size_t>(count), reinterpret_cast<float*>(part.frame->data[0]));
         check(avcodec_send_frame(part.codec, part.frame), "cannot encode the sound");
-        queue(part, part.packet);
+        queue(part);
         at += count;
     }
     check(avcodec_send_frame(part.codec, nullptr), "cannot encode the sound");
-    queue(part, part.packet);
+    queue(part);
 }
 
-void SoundEncoder::queue(Part& part, AVPacket* packet) {
+void SoundEncoder::queue(Part& part) {
+    AVPacket* packet = part.packet;
     for (;;) {
         const int result = avcodec_receive_packet(part.codec, packet);
         if (result == AVERROR(EAGAIN) || result == AVERROR_EOF) return;

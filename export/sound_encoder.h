@@ -44,7 +44,8 @@ public:
 private:
     struct Part;
     void encode(Part& part);
-    void queue(Part& part, AVPacket* packet);
+    // Keeps the packets the part's encoder has ready, in order.
+    void queue(Part& part);
 
     bool globalHeader_;
     SoundSource source_;

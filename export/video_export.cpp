@@ -192,9 +192,9 @@ void exportVideo(const ExportOptions& options, const FileSystem& files, const Tt
     show.start();
     ShowFrames frames(show, options.size, fonts, errors);
     Mp4Writer writer(video.path(), options.size.width, options.size.height, plan.chapters);
-    // The sound is mixed and encoded on its own thread while the pictures are drawn. The thread
-    // owns its mix: should the export stop half-way, it may still be mixing until the writer,
-    // going, stops it.
+    // The sound is mixed and encoded on threads of its own while the pictures are drawn. Those
+    // threads own their mix: should the export stop half-way, they may still be mixing until the
+    // writer, going, stops them.
     writer.encodeSoundInBackground(
         [mix = AudioMix(plan.sounds, sounds)](int64_t first, size_t count, float* out) {
             mix.render(first, count, out);
