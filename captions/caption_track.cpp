@@ -34,7 +34,7 @@ std::string captionPath(const std::string& soundPath) {
 
 CaptionTrack::CaptionTrack(MediaPlayer& player, const FileSystem& files, const Clock& clock,
                            std::ostream& errors, CaptionBand& band)
-    : player_(player),
+    : ForwardingPlayer(player),
       files_(files),
       clock_(clock),
       errors_(errors),
@@ -58,17 +58,17 @@ void CaptionTrack::switchOff() {
 // What the player does is followed with captions on or off, so that captions switched on later
 // know where the sound is; its caption file is read only while they are on.
 void CaptionTrack::setURL(const std::string& path) {
-    player_.setURL(path);
+    inner().setURL(path);
     soundPath_ = path;
     cues_ = on_ ? &captionsFor(path) : nullptr;
-    sounding_ = !player_.failedToPlay();
+    sounding_ = !inner().failedToPlay();
     paused_ = false;
     startFromTheBeginning();
     update();
 }
 
 void CaptionTrack::play() {
-    player_.play();
+    inner().play();
     if (paused_) {
         // Resumed: the position goes on from where it held, which may read 0 for a moment too.
         startedAtMs_ = clock_.nowMs();
@@ -76,16 +76,16 @@ void CaptionTrack::play() {
     } else {
         // Playing a stopped item starts it again from its beginning, and asks again for captions
         // that got no answer last time.
-        if (!player_.URL().empty()) cues_ = &captionsFor(player_.URL());
+        if (!inner().URL().empty()) cues_ = &captionsFor(inner().URL());
         startFromTheBeginning();
     }
-    sounding_ = !player_.failedToPlay();
+    sounding_ = !inner().failedToPlay();
     paused_ = false;
     update();
 }
 
 void CaptionTrack::pause() {
-    player_.pause();
+    inner().pause();
     anchored_ = false;
     // A sound that has already ended is not paused; a paused one holds its position, even 0.
     if (sounding_ && ended(this->position())) sounding_ = false;
@@ -94,7 +94,7 @@ void CaptionTrack::pause() {
 }
 
 void CaptionTrack::stop() {
-    player_.stop();
+    inner().stop();
     anchored_ = false;
     sounding_ = false;
     paused_ = false;
@@ -138,7 +138,7 @@ void CaptionTrack::startFromTheBeginning() {
 }
 
 int64_t CaptionTrack::position() {
-    const int64_t reported = std::llround(player_.currentPosition() * 1000);
+    const int64_t reported = std::llround(inner().currentPosition() * 1000);
     const int64_t now = clock_.nowMs();
     // Nothing to reckon from a stopped player (0), nor while paused, when the position holds.
     if (reported == 0) return 0;

@@ -7,7 +7,7 @@
 
 #include "platform/clock.h"
 #include "platform/file_system.h"
-#include "platform/media_player.h"
+#include "platform/forwarding_player.h"
 #include "stage/caption_band.h"
 #include "toolkit/interval_timer.h"
 #include "webvtt_reader.h"
@@ -26,7 +26,7 @@ namespace show {
 // stays up across a short pause in the speech, until the next one starts. A player
 // may report its position in steps (SDL2_mixer moves on 128 ms at a time for the show's MP3s),
 // so between two steps the position is reckoned on from the last step by the clock.
-class CaptionTrack : public MediaPlayer {
+class CaptionTrack : public ForwardingPlayer {
 public:
     CaptionTrack(MediaPlayer& player, const FileSystem& files, const Clock& clock,
                  std::ostream& errors, CaptionBand& band);
@@ -41,16 +41,9 @@ public:
     void update();
 
     void setURL(const std::string& path) override;
-    std::string URL() const override { return player_.URL(); }
     void play() override;
     void pause() override;
     void stop() override;
-    double currentPosition() override { return player_.currentPosition(); }
-    bool failedToPlay() const override { return player_.failedToPlay(); }
-    void setVolume(int volume) override { player_.setVolume(volume); }
-    int volume() const override { return player_.volume(); }
-    void setMute(bool mute) override { player_.setMute(mute); }
-    bool mute() const override { return player_.mute(); }
 
 private:
     const std::vector<CaptionCue>& captionsFor(const std::string& soundPath);
@@ -62,7 +55,6 @@ private:
     int64_t position();
     void hide();
 
-    MediaPlayer& player_;
     const FileSystem& files_;
     const Clock& clock_;
     std::ostream& errors_;

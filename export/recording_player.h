@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/media_player.h"
+#include "platform/forwarding_player.h"
 #include "platform/sim/sim_player.h"
 #include "sound_bank.h"
 
@@ -23,21 +23,16 @@ struct SoundSpan {
 // The show's player for the export: plays in the clock's virtual time, each file as long as it
 // really is (decoded by the sound bank), and records every stretch of sound it played, so that the
 // export can mix what a viewer would have heard.
-class RecordingPlayer : public MediaPlayer {
+class RecordingPlayer : public ForwardingPlayer {
 public:
-    RecordingPlayer(const Clock& clock, SoundBank& sounds) : clock_(clock), sounds_(sounds) {}
+    // The calls go on to the simulated player below, which is made before any call can come.
+    RecordingPlayer(const Clock& clock, SoundBank& sounds)
+        : ForwardingPlayer(player_), clock_(clock), sounds_(sounds) {}
 
     void setURL(const std::string& path) override;
-    std::string URL() const override { return player_.URL(); }
     void play() override;
     void pause() override;
     void stop() override;
-    double currentPosition() override { return player_.currentPosition(); }
-    bool failedToPlay() const override { return player_.failedToPlay(); }
-    void setVolume(int volume) override { player_.setVolume(volume); }
-    int volume() const override { return player_.volume(); }
-    void setMute(bool mute) override { player_.setMute(mute); }
-    bool mute() const override { return player_.mute(); }
 
     // Every stretch played so far, the one playing now up to the clock's present.
     std::vector<SoundSpan> spans() const;

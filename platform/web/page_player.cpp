@@ -20,8 +20,8 @@ EM_JS(void, publishSound, (const char* url, double position, int audioRuns, int 
 }  // namespace
 
 void PagePlayer::setURL(const std::string& path) {
-    player_.setURL(path);
-    running_ = !player_.failedToPlay();
+    inner().setURL(path);
+    running_ = !inner().failedToPlay();
     paused_ = false;
     startedAtMs_ = clock_.nowMs();
     publish(0);
@@ -30,28 +30,28 @@ void PagePlayer::setURL(const std::string& path) {
 // Resumes a held item where it was held; starts a stopped or finished one again, as the real
 // player does. An item that plays on is left alone.
 void PagePlayer::play() {
-    player_.play();
+    inner().play();
     if (running_ && !paused_) return;
     startedAtMs_ = clock_.nowMs() - (paused_ ? static_cast<int64_t>(heldAt_ * 1000) : 0);
-    running_ = !player_.failedToPlay() && !player_.URL().empty();
+    running_ = !inner().failedToPlay() && !inner().URL().empty();
     paused_ = false;
 }
 
 void PagePlayer::pause() {
     heldAt_ = currentPosition();
     paused_ = running_;
-    player_.pause();
+    inner().pause();
 }
 
 void PagePlayer::stop() {
-    player_.stop();
+    inner().stop();
     running_ = false;
     paused_ = false;
     publish(0);
 }
 
 double PagePlayer::currentPosition() {
-    const double position = player_.currentPosition();
+    const double position = inner().currentPosition();
     const bool audioRuns = pageAudioRuns() != 0;
     double reported = position;
     if (!audioRuns && position == 0 && running_) {
@@ -62,18 +62,18 @@ double PagePlayer::currentPosition() {
 }
 
 void PagePlayer::setVolume(int volume) {
-    player_.setVolume(volume);
+    inner().setVolume(volume);
     publish(currentPosition());
 }
 
 void PagePlayer::setMute(bool mute) {
-    player_.setMute(mute);
+    inner().setMute(mute);
     publish(currentPosition());
 }
 
 void PagePlayer::publish(double position) const {
-    publishSound(player_.URL().c_str(), position, pageAudioRuns(), player_.failedToPlay(),
-                 player_.volume(), player_.mute());
+    publishSound(inner().URL().c_str(), position, pageAudioRuns(), inner().failedToPlay(),
+                 inner().volume(), inner().mute());
 }
 
 }  // namespace show

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/media_player.h"
+#include "platform/forwarding_player.h"
 
 namespace show {
 
@@ -15,27 +15,22 @@ class Clock;
 //   ended"; instead the position runs on the clock, as the desktop's silent output does.
 // - The page can read what plays, where and how loud (Module.showState.sound), to show and test
 //   it.
-class PagePlayer : public MediaPlayer {
+class PagePlayer : public ForwardingPlayer {
 public:
-    PagePlayer(MediaPlayer& player, const Clock& clock) : player_(player), clock_(clock) {}
+    PagePlayer(MediaPlayer& player, const Clock& clock) : ForwardingPlayer(player), clock_(clock) {}
 
     void setURL(const std::string& path) override;
-    std::string URL() const override { return player_.URL(); }
     void play() override;
     void pause() override;
     void stop() override;
     double currentPosition() override;
-    bool failedToPlay() const override { return player_.failedToPlay(); }
     void setVolume(int volume) override;
-    int volume() const override { return player_.volume(); }
     void setMute(bool mute) override;
-    bool mute() const override { return player_.mute(); }
 
 private:
     // Tells the page what plays, where, and how loud.
     void publish(double position) const;
 
-    MediaPlayer& player_;
     const Clock& clock_;
     // While the page's audio does not run: when the current item started, and where it was held.
     bool running_ = false;
