@@ -38,9 +38,9 @@ volatile std::sig_atomic_t stopRequested = 0;
 // While it lives, SIGINT, SIGTERM and SIGHUP set stopRequested instead of ending the program. A
 // signal the program was started ignoring stays ignored: an export run under nohup, or in the
 // background of a script, goes on as its starter asked.
-class StopSignals {
+class SignalStopFlag {
 public:
-    StopSignals() {
+    SignalStopFlag() {
         stopRequested = 0;
         struct sigaction action {};
         action.sa_handler = [](int) { stopRequested = 1; };
@@ -50,12 +50,12 @@ public:
             if (saved_[i].sa_handler != SIG_IGN) sigaction(kSignals[i], &action, nullptr);
         }
     }
-    ~StopSignals() {
+    ~SignalStopFlag() {
         for (size_t i = 0; i < std::size(kSignals); ++i)
             sigaction(kSignals[i], &saved_[i], nullptr);
     }
-    StopSignals(const StopSignals&) = delete;
-    StopSignals& operator=(const StopSignals&) = delete;
+    SignalStopFlag(const SignalStopFlag&) = delete;
+    SignalStopFlag& operator=(const SignalStopFlag&) = delete;
 
     static void throwIfStopped() {
         if (stopRequested) throw ExportError("stopped by a signal");
@@ -171,7 +171,7 @@ void exportVideo(const ExportOptions& options, const FileSystem& files, const Tt
     const PrimaryScreen screen{{0, 0, options.size.width, options.size.height},
                                frameScale(options.size)};
     // Taken before anything is written: a stop asked for at any moment leaves nothing behind.
-    const StopSignals signals;
+    const SignalStopFlag signals;
     SoundBank sounds;
 
     // The show is played once to learn its course, without drawing, and then again for the frames.
@@ -183,7 +183,7 @@ void exportVideo(const ExportOptions& options, const FileSystem& files, const Tt
     if (plan.lengthMs <= 0 || plan.chapters.empty()) throw ExportError("the show did not play");
     const std::vector<CaptionCue> captions = showCaptions(plan.sounds, files, errors);
 
-    StopSignals::throwIfStopped();
+    SignalStopFlag::throwIfStopped();
     TemporaryFile video(options.path);
     TemporaryFile captionsFile(captionsPath);
     writeText(captionsFile.path(), webVttText(captions));
@@ -211,7 +211,7 @@ void exportVideo(const ExportOptions& options, const FileSystem& files, const Tt
     ProgressMeter progress(errors, isatty(STDERR_FILENO) != 0, plan.lengthMs, kSlideCount);
     PendingPicture pending(options.size.height, options.size.width * 4);
     for (const int64_t at : frameTimes(plan)) {
-        StopSignals::throwIfStopped();
+        SignalStopFlag::throwIfStopped();
         show.advanceTo(at);
         captionsUpTo(at);
         const FramePixels frame = frames.draw();
@@ -227,7 +227,7 @@ void exportVideo(const ExportOptions& options, const FileSystem& files, const Tt
     captionsUpTo(plan.lengthMs);
     writer.addPicture(pending.pixels(), pending.since(), plan.lengthMs - pending.since());
     writer.finish();
-    StopSignals::throwIfStopped();
+    SignalStopFlag::throwIfStopped();
     captionsFile.keep();
     video.keep();
     if (!options.quiet) progress.finish();
