@@ -69,7 +69,7 @@ TEST(ExportSounds, TheRecordingPlayerNotesEveryStretchThatSounded) {
     ASSERT_NE(nullptr, decoded);
     // The tone is 1.071 s long; three of them, decoded.
     const auto aMs = static_cast<int64_t>(std::llround(decoded->seconds() * 1000));
-    EXPECT_NEAR(3213, aMs, 30);
+    EXPECT_NEAR(3213, static_cast<double>(aMs), 30);
     EXPECT_EQ(nullptr, bank.find(folder.clip("empty.mp3", 0)));
     EXPECT_EQ(nullptr, bank.find("/no/such/file.mp3"));
 
