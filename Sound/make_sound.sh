@@ -6,14 +6,14 @@
 # WebVTT (NAME.vtt), timed from where its words fall in the MP3. Ends by
 # checking every clip.
 #
-# Debian packages needed: festival festvox-us-slt-hts sox libsox-fmt-mp3 lame ffmpeg
+# Debian packages needed: festival festvox-us-slt-hts perl python3 sox libsox-fmt-mp3 lame ffmpeg
 #
 # Usage: ./make_sound.sh           build everything, then check
 #        ./make_sound.sh NAME...   build only the named narrations (texts/NAME.txt), then check
 #        ./make_sound.sh --check   only check the MP3s already here
 set -euo pipefail
 
-readonly PACKAGES="festival festvox-us-slt-hts sox libsox-fmt-mp3 lame ffmpeg"
+readonly PACKAGES="festival festvox-us-slt-hts perl python3 sox libsox-fmt-mp3 lame ffmpeg"
 
 # Pace: every narration is spoken at one HTS speed (1 is the voice's own,
 # brisk pace), so the tempo does not jump between slides; it is chosen so that
@@ -25,7 +25,6 @@ readonly SENTENCE_GAP=0.45      # silence between two sentences of one paragraph
 readonly TOPIC_GAP=0.9          # silence after a paragraph: the topic changes
 readonly FINAL_DROP=2           # semitones lower: a paragraph's last sentence
 readonly FADE_IN=0.01 FADE_OUT=0.015  # every trimmed sentence edge is faded, never cut
-readonly CAPTION_LINE=42        # characters in a line of captions at most
 readonly RATE=32000 BITRATE=64  # the voice's own rate, so nothing above 4 kHz is lost
 readonly LEAD_IN=0.4 TAIL=0.8   # silence around an untimed narration
 readonly MIN_GAP=0.3 MAX_GAP=1.2  # silence allowed before a timed sentence
@@ -466,115 +465,9 @@ buildNarrations() {
 
 # Captions in WebVTT from a narration's words ("SENTENCE<tab>START<tab>END<tab>
 # WORD" lines, seconds on the MP3's timeline, which the codec-delay trim keeps
-# equal to the WAV's). A cue never spans two sentences and holds at most two
-# lines of CAPTION_LINE characters. A sentence too long for one cue is cut at
-# its phrase boundaries: after a comma, semicolon, colon or dash, else before
-# a word that opens a phrase, and never after an article, a preposition or
-# another word that leans on the next, nor before a verb's particle ("picks
-# up"); its lines are split the same way. A cue starts as its first word
-# starts and ends as its last word ends, so it is on screen exactly while it
-# is heard. Numbers stay as written ("202"), though the voice says "two oh two".
-writeCaptions() {
-  printf 'WEBVTT\n\nNOTE\nCaptions of %s.mp3, written by make_sound.sh from texts/%s.txt.\n' "$1" "$1"
-  awk -F '\t' -v width="$CAPTION_LINE" '
-    BEGIN {
-      split("and or but to from through with which that what how who whether where when " \
-            "while for so as if because over into on in at by of", w, " ")
-      for (i in w) opener[w[i]] = 1
-      # Verbs that open a predicate: a line break before one, after a long
-      # subject, is better than one inside the subject ("figures / from the table").
-      split("is are was were", w, " ")
-      for (i in w) predicate[w[i]] = 1
-      # Words that lean on the word after them: a line never ends with one.
-      split("a an the to of in on at by for from with into over under through about as " \
-            "and or but so if that which who you we they it its your our their this these " \
-            "those each every any all one can could will would may might must should is " \
-            "are was were be has have had do does not no very than many much", w, " ")
-      for (i in w) leaning[w[i]] = 1
-      # Words that name the reports of the show and their parts ("call report",
-      # "tariff tables"), kept with the noun that follows them.
-      split("summary detailed call callednumber daily usage web email tariff", w, " ")
-      for (i in w) modifier[w[i]] = 1
-      # Particles of a verb ("picks up"): a line never starts with one.
-      split("up out down off", w, " ")
-      for (i in w) particle[w[i]] = 1
-      # Prepositions that also end a verb ("signs in"), seen when a phrase follows.
-      split("in on over through by about", w, " ")
-      for (i in w) adverb[w[i]] = 1
-    }
-    function bare(word) { word = tolower(word); gsub(/[^a-z]/, "", word); return word }
-    function closesPhrase(word) { return word ~ /[,;:.!?]$/ || word ~ /--?$/ }
-    function opensPhrase(word) { return bare(word) in opener }
-    # Whether a line or cue ending after word k tears words apart: a word that
-    # leans on the next one from it (but "signs in / with" is a verb and its
-    # particle, then a new phrase), a modifier from its noun, or a particle
-    # from its verb.
-    function tornAt(k,   word) {
-      word = bare(text[k])
-      if (closesPhrase(text[k])) return 0
-      if (opensPhrase(text[k + 1]) && (word in adverb || word in modifier)) return 0
-      return word in leaning || word in modifier || bare(text[k + 1]) in particle
-    }
-    # Characters of words a..b joined by spaces.
-    function span(a, b,   n, i) { n = b - a; for (i = a; i <= b; i++) n += length(text[i]); return n }
-    function join(a, b,   s, i) { s = text[a]; for (i = a + 1; i <= b; i++) s = s " " text[i]; return s }
-    # Where words a..b break into two lines (the last word of the first line),
-    # b when they fit on one, 0 when they fit on no two.
-    function breakAt(a, b,   k, best, score, bestScore, one, two) {
-      if (span(a, b) <= width) return b
-      best = 0
-      for (k = a; k < b; k++) {
-        one = span(a, k); two = span(k + 1, b)
-        if (one > width || two > width) continue
-        score = -(one > two ? one - two : two - one)
-        if (closesPhrase(text[k])) score += 24; else if (opensPhrase(text[k + 1])) score += 12
-        else if (bare(text[k + 1]) in predicate) score += 6
-        if (tornAt(k)) score -= 100
-        if (!best || score > bestScore) { best = k; bestScore = score }
-      }
-      return best
-    }
-    function escape(s) { gsub(/&/, "\\&amp;", s); gsub(/</, "\\&lt;", s); gsub(/>/, "\\&gt;", s); return s }
-    function stamp(seconds,   ms) {
-      ms = int(seconds * 1000 + 0.5)
-      return sprintf("%02d:%02d:%02d.%03d", int(ms / 3600000), int(ms / 60000) % 60,
-                     int(ms / 1000) % 60, ms % 1000)
-    }
-    function cue(a, b,   k) {
-      k = breakAt(a, b); if (!k) k = b
-      printf "\n%s --> %s\n%s\n", stamp(from[a]), stamp(to[b]), escape(join(a, k))
-      if (k < b) print escape(join(k + 1, b))
-    }
-    # Cues for the words of one sentence, longest phrase-ended cue first.
-    function sentence(   a, b, end, score, best, bestScore) {
-      a = 1
-      while (a <= count) {
-        best = a
-        for (b = a; b <= count; b++) {
-          if (b > a && !breakAt(a, b)) break
-          # The rest of the sentence in one cue is best, unless its lines tear.
-          if (b == count) score = 1000
-          else {
-            score = span(a, b)
-            if (closesPhrase(text[b])) score += 60; else if (opensPhrase(text[b + 1])) score += 30
-            if (tornAt(b)) score -= 100
-          }
-          # A cue whose two lines can only be split badly is a bad cue too.
-          if (span(a, b) > width && tornAt(breakAt(a, b))) score -= 1100
-          # A last cue of a word or two reads badly.
-          if (b < count && span(b + 1, count) < 16) score -= 80
-          if (b == a || score > bestScore) { best = b; bestScore = score }
-          if (b == count) break
-        }
-        cue(a, best)
-        a = best + 1
-      }
-      count = 0
-    }
-    $1 != current { sentence(); current = $1 }
-    { count++; from[count] = $2; to[count] = $3; text[count] = $4 }
-    END { sentence() }'
-}
+# equal to the WAV's); caption_split.py holds the rules that cut sentences
+# into cues and lines.
+writeCaptions() { python3 "$here/caption_split.py" "$1"; }
 
 # Note name such as C4, F#3 or Bb5 to its frequency in Hz (A4 = 440).
 noteHz() {
@@ -851,7 +744,7 @@ main() {
       [[ $name =~ ^[A-Za-z0-9_]+$ && -f $here/texts/$name.txt ]] ||
         die "no narration text texts/$name.txt; usage: $0 [--check | NAME...]"
     done
-    requireTools festival perl sox soxi lame ffmpeg
+    requireTools festival perl python3 sox soxi lame ffmpeg
     requireVoice
   fi
   work=$(mktemp -d)
