@@ -189,6 +189,26 @@ def readWords(stream):
     return words
 
 
+def seconds(stamp):
+    hours, minutes, rest = stamp.strip().split(":")
+    return int(hours) * 3600 + int(minutes) * 60 + float(rest)
+
+
+def readCues(path):
+    """The cues of a WebVTT file written by webvtt, as (start, end, lines)."""
+    with open(path, encoding="utf-8") as vtt:
+        blocks = vtt.read().split("\n\n")
+    found = []
+    for block in blocks:
+        lines = block.strip().split("\n")
+        if len(lines) >= 2 and " --> " in lines[0]:
+            start, end = (seconds(stamp) for stamp in lines[0].split(" --> "))
+            text = [line.replace("&lt;", "<").replace("&gt;", ">").replace("&amp;", "&")
+                    for line in lines[1:]]
+            found.append((start, end, text))
+    return found
+
+
 def main():
     if len(sys.argv) != 2:
         sys.exit("usage: caption_split.py NAME < WORDS > NAME.vtt")

@@ -6,6 +6,7 @@ Run from this folder: python3 -m unittest
 import glob
 import os
 import re
+import tempfile
 import unittest
 
 import caption_split
@@ -84,14 +85,20 @@ class CaptionSplit(unittest.TestCase):
                     for line in lines:
                         self.assertLessEqual(len(line), caption_split.WIDTH, line)
 
-    def test_a_cue_is_on_screen_from_its_first_word_to_its_last(self):
+    def test_a_cue_is_on_screen_from_its_first_word_to_its_last_and_reads_back(self):
         words = [("1", 0.5, 0.9, "Welcome"), ("1", 0.9, 1.2, "to"), ("1", 1.2, 1.95, "Voxtally."),
                  ("2", 3.0, 3.2, "Calls"), ("2", 3.2, 3.4, "&"), ("2", 3.4, 4.0, "<costs>.")]
+        written = caption_split.webvtt("Title", words)
         self.assertEqual(
             "WEBVTT\n\nNOTE\nCaptions of Title.mp3, written by make_sound.sh from texts/Title.txt.\n"
             "\n00:00:00.500 --> 00:00:01.950\nWelcome to Voxtally.\n"
-            "\n00:00:03.000 --> 00:00:04.000\nCalls &amp; &lt;costs&gt;.\n",
-            caption_split.webvtt("Title", words))
+            "\n00:00:03.000 --> 00:00:04.000\nCalls &amp; &lt;costs&gt;.\n", written)
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, "Title.vtt")
+            with open(path, "w", encoding="utf-8") as out:
+                out.write(written)
+            self.assertEqual([(0.5, 1.95, ["Welcome to Voxtally."]), (3.0, 4.0, ["Calls & <costs>."])],
+                             caption_split.readCues(path))
 
     def test_a_cue_never_spans_two_sentences(self):
         words = [("1", 0.0, 0.5, "Yes."), ("2", 1.0, 1.5, "No.")]
