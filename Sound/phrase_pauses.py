@@ -4,7 +4,7 @@
 The voice marks a comma, semicolon or colon with a dip of a few hundredths
 of a second. This puts a pause of the given length into each such break: the
 sentence is parted at the quietest point between the phrase's last word and
-the next one's first (as the aligner placed them), both new edges are faded
+the next one's first, both new edges are faded
 with a half-sine as a sentence's are, and the silence goes between. The
 speech itself is neither cut nor stretched.
 
@@ -17,8 +17,11 @@ import sys
 import wave
 from array import array
 
-SEARCH = 0.04                     # seconds around the aligner's word boundary
-WINDOW = 0.005                    # the quietest stretch of this length is the break
+# The break is searched from a little before the aligner's end of the
+# phrase's last word to well into the next word, as the aligner often gives
+# the voice's own pause to the word after it.
+BEFORE, AFTER = 0.05, 0.15
+WINDOW = 0.02                     # the quietest stretch of this length is the break
 
 
 def readWave(path):
@@ -76,8 +79,9 @@ def main():
     rate = params.framerate
     cuts = []
     for k in breaks(words) if pause > 0 else []:
-        cut = quietest(samples, int((words[k][1] - SEARCH) * rate),
-                       int((words[k + 1][0] + SEARCH) * rate), int(WINDOW * rate))
+        last = min(words[k + 1][0] + AFTER, words[k + 1][1])
+        cut = quietest(samples, int((words[k][1] - BEFORE) * rate), int(last * rate),
+                       int(WINDOW * rate))
         if not cuts or cut > cuts[-1]:
             cuts.append(cut)
     out, taken = array("h"), 0
