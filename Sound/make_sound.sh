@@ -1,35 +1,46 @@
 #!/usr/bin/env bash
 # Remakes every MP3 of the show in this folder: the narrations from texts/*.txt
-# (spoken by Festival with the HTS voice cmu_us_slt_arctic_hts), the background
-# music and the wait chime (synthesised by sox). ffmpeg levels them all by
-# loudness and lame encodes them. Each narration also gets its captions in
-# WebVTT (NAME.vtt), timed from where its words fall in the MP3. Ends by
-# checking every clip.
+# (spoken by RHVoice with its English voice "alan"), the background music and
+# the wait chime (synthesised by sox). ffmpeg levels them all by loudness and
+# lame encodes them. Each narration also gets its captions in WebVTT
+# (NAME.vtt), timed from where its words are heard. Ends by checking every clip.
 #
-# Debian packages needed: festival festvox-us-slt-hts sox libsox-fmt-mp3 lame ffmpeg
+# Debian packages needed: rhvoice rhvoice-english (in Debian's non-free
+# section; --install adds it), pocketsphinx pocketsphinx-en-us python3 sox
+# libsox-fmt-mp3 lame ffmpeg
 #
 # Usage: ./make_sound.sh           build everything, then check
 #        ./make_sound.sh NAME...   build only the named narrations (texts/NAME.txt), then check
 #        ./make_sound.sh --check   only check the MP3s already here
+#        ./make_sound.sh --install install the packages above (as root), with non-free
 set -euo pipefail
 
-readonly PACKAGES="festival festvox-us-slt-hts sox libsox-fmt-mp3 lame ffmpeg"
+readonly PACKAGES="rhvoice rhvoice-english pocketsphinx pocketsphinx-en-us python3 sox libsox-fmt-mp3 lame ffmpeg"
+# RHVoice is in Debian's non-free section; the install step adds that section
+# of the same archive as a sources entry of its own.
+readonly NON_FREE_SOURCES=/etc/apt/sources.list.d/voxtally-sound-non-free.sources
+readonly MODEL=/usr/share/pocketsphinx/model/en-us  # the recogniser that times the captions
 
-# Pace: every narration is spoken at one HTS speed (1 is the voice's own,
-# brisk pace), so the tempo does not jump between slides; it is chosen so that
-# the whole show averages about 145 words a minute. A narration of long words
-# is slower in words, not in syllables.
-readonly SPEED=0.83
+# Pace: every narration is spoken at one rate (percent of the voice's own), so
+# the tempo does not jump between slides; it is chosen so that the whole show
+# averages about 145 words a minute. A narration of long words is slower in
+# words, not in syllables. The two timed narrations are spoken a little faster:
+# at the common rate "A serial link carries the call records." would still be
+# heard when the next picture's sentence has to start.
+readonly SPEED=87 TIMED_SPEED=95
 readonly SHOW_WPM_MIN=140 SHOW_WPM_MAX=150 WPM_MIN=125 WPM_MAX=165
 readonly SENTENCE_GAP=0.45      # silence between two sentences of one paragraph
 readonly TOPIC_GAP=0.9          # silence after a paragraph: the topic changes
-readonly FINAL_DROP=2           # semitones lower: a paragraph's last sentence
-readonly FADE_IN=0.01 FADE_OUT=0.015  # every trimmed sentence edge is faded, never cut
-readonly CAPTION_LINE=42        # characters in a line of captions at most
-readonly RATE=32000 BITRATE=64  # the voice's own rate, so nothing above 4 kHz is lost
+readonly PHRASE_PAUSE=0.15      # silence added at a comma, semicolon or colon
+readonly CLOSING_PITCH=89       # percent of the voice's pitch: about 2 semitones lower
+# Every edge of a sentence or phrase is faded, never cut. The voice often
+# still sounds at the end of a phrase, so the fade-out is the longer.
+readonly FADE_IN=0.01 FADE_OUT=0.03
+readonly RATE=32000 BITRATE=64  # the voice speaks at 24 kHz; its sound ends at 8 kHz
 readonly LEAD_IN=0.4 TAIL=0.8   # silence around an untimed narration
 readonly MIN_GAP=0.3 MAX_GAP=1.2  # silence allowed before a timed sentence
 readonly CUE_TOLERANCE=0.3      # a timed sentence must be heard this close to its cue
+readonly CAPTION_TOLERANCE=0.15 # a caption must start this close to its first word
 readonly BEAT=0.6               # music tempo: 100 beats per minute
 readonly RING=8                 # seconds the last chord of the music takes to die away
 readonly MUSIC_RATE=44100 MUSIC_BITRATE=128  # sox's plucked string needs at least 44.1 kHz
@@ -48,79 +59,6 @@ readonly CODEC_DELAY=1105
 # Graphic is played on three slides; the wait chime after eleven.
 readonly GRAPHIC_PLAYS=3 WAIT_PLAYS=11
 
-# Words the voice's lexicon lacks or says wrongly: the brand, as "VOKS-tal-ee"
-# ("tal" as in "tally"), "costed" with the vowel of "cost", two British
-# spellings, and the British readings of "schedule" ("SHED-yool"), "mobile"
-# ("MOH-bile") and "addresses" (stress on "dress") to go with the texts' British
-# spelling and pounds.
-readonly LEXICON='
-(lex.add.entry (quote ("voxtally" n (((v aa k s) 1) ((t ae) 0) ((l iy) 0)))))
-(lex.add.entry (quote ("costed" v (((k aa) 1) ((s t ih d) 0)))))
-(lex.add.entry (quote ("dialled" v (((d ay) 1) ((ax l d) 0)))))
-(lex.add.entry (quote ("itemised" v (((ay) 1) ((t ax) 0) ((m ay z d) 1)))))
-(lex.add.entry (quote ("schedule" n (((sh eh) 1) ((d y uw l) 0)))))
-(lex.add.entry (quote ("schedules" n (((sh eh) 1) ((d y uw l z) 0)))))
-(lex.add.entry (quote ("scheduled" v (((sh eh) 1) ((d y uw l d) 0)))))
-(lex.add.entry (quote ("mobile" j (((m ow) 1) ((b ay l) 0)))))
-(lex.add.entry (quote ("addresses" n (((ax) 0) ((d r eh) 1) ((s ih z) 0)))))'
-
-# How the voice phrases and tunes a sentence, in Festival's own terms:
-# - phrase breaks come from punctuation only: a short break (B) at a comma,
-#   semicolon or colon, so a colon continues the sentence, and none inside a
-#   number or a name; the voice's statistical phrasing put breaks between
-#   words that belong together and left some commas out;
-# - an extension number such as 202 is read "two oh two", 216 "two sixteen";
-# - accents sit on stressed syllables only (the brand's unstressed "lee" took
-#   one and made "Welcome to Voxtally." rise), the brand always gets one, and
-#   a statement always ends with a falling tone (L-L%).
-readonly PROSODY='
-(Parameter.set (quote Phrase_Method) (quote cart_tree))
-(set! phrase_cart_tree (quote
-  ((lisp_token_end_punc in ("?" "." "!"))
-   ((BB))
-   ((lisp_token_end_punc in ("," ";" ":"))
-    ((B))
-    ((n.name is 0) ((BB)) ((NB)))))))
-(set! voiceTokenToWords token_to_words)
-(define (token_to_words token name)
-  (if (string-matches name "2[0-9][0-9]")
-      (cons "two"
-        (if (string-equal (substring name 1 1) "0")
-            (cons "oh" (voiceTokenToWords token (substring name 2 1)))
-            (voiceTokenToWords token (substring name 1 2))))
-      (voiceTokenToWords token name)))
-(define (isEndTone event) (string-matches (item.name event) ".*%"))
-(define (toneEvents syl)
-  (let ((tones (item.relation syl (quote Intonation))))
-    (if tones (item.daughters tones) nil)))
-(define (addTone utt syl label)
-  (let ((event (utt.relation.append utt (quote IntEvent) (list label))))
-    (if (not (item.relation syl (quote Intonation)))
-      (utt.relation.append utt (quote Intonation) syl))
-    (item.append_daughter (item.relation syl (quote Intonation)) event)))
-(define (presenterTune utt)
-  (let ((last nil))
-    (mapcar
-      (lambda (syl)
-        (set! last syl)
-        (if (string-equal (item.feat syl "stress") "0")
-          (mapcar (lambda (event) (if (not (isEndTone event)) (item.delete event)))
-            (toneEvents syl))))
-      (utt.relation.items utt (quote Syllable)))
-    (mapcar
-      (lambda (word)
-        (if (and (string-equal (downcase (item.name word)) "voxtally")
-                 (string-equal (item.feat word "R:SylStructure.daughter1.accented") "0"))
-          (addTone utt (item.relation (item.daughter1 (item.relation word (quote SylStructure))) (quote Syllable)) "H*")))
-      (utt.relation.items utt (quote Word)))
-    (if (and last (not (string-equal (item.feat last "tobi_endtone") "L-L%")))
-      (begin
-        (mapcar (lambda (event) (if (isEndTone event) (item.delete event)))
-          (toneEvents last))
-        (addTone utt last "L-L%")))
-    utt))
-(set! postlex_rules_hooks (append postlex_rules_hooks (list presenterTune)))'
-
 here=$(cd "$(dirname "$0")" && pwd)
 
 # One narration for every text in texts/, named after it.
@@ -138,14 +76,32 @@ requireTools() {
   for tool in "$@"; do
     command -v "$tool" >/dev/null || missing+=("$tool")
   done
-  ((${#missing[@]} == 0)) || die "missing ${missing[*]}; install with: apt-get install -y $PACKAGES"
+  ((${#missing[@]} == 0)) || die "missing ${missing[*]}; install with: $0 --install"
   sox -h 2>/dev/null | grep -q ' mp3 ' ||
     die "sox cannot read MP3; install with: apt-get install -y libsox-fmt-mp3"
 }
 
 requireVoice() {
-  festival -b '(voice_cmu_us_slt_arctic_hts)' >/dev/null 2>&1 ||
-    die "Festival has no voice cmu_us_slt_arctic_hts; install with: apt-get install -y festvox-us-slt-hts"
+  echo Test | RHVoice-test -p alan -o "$work/test.wav" 2>/dev/null && [[ -s $work/test.wav ]] ||
+    die "RHVoice has no voice alan; install with: $0 --install"
+  [[ -f $MODEL/cmudict-en-us.dict ]] ||
+    die "missing the recogniser's model; install with: $0 --install"
+}
+
+# Installs the packages the script needs. RHVoice is in Debian's non-free
+# section, which the system's own sources may leave out: a sources entry of
+# this script's own adds it for the same archive and release.
+installPackages() {
+  local release
+  ((EUID == 0)) || die "--install must run as root"
+  release=$(. /etc/os-release && echo "$VERSION_CODENAME")
+  [[ -n $release ]] || die "cannot tell the Debian release from /etc/os-release"
+  echo "make_sound: adding Debian's non-free section ($release) in $NON_FREE_SOURCES for RHVoice"
+  printf '%s\n' "Types: deb" "URIs: http://deb.debian.org/debian" "Suites: $release" \
+    "Components: non-free" "Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg" \
+    >"$NON_FREE_SOURCES"
+  apt-get update
+  DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $PACKAGES
 }
 
 duration() { soxi -D "$1"; }
@@ -183,148 +139,64 @@ sentencesOf() {
     END { flush() }'
 }
 
-# A sentence as a Scheme string.
-schemeString() {
-  local s=${1//\\/\\\\}
-  printf '"%s"' "${s//\"/\\\"}"
-}
-
-# Writes $work/low.htsvoice, a copy of the voice whose pitch lies FINAL_DROP
-# semitones lower: the mean of every log-F0 distribution in the voice file
-# moves down by the same amount, so the voice keeps its rhythm, timing and
-# timbre. Festival loads its HTS voice once, so a sentence is spoken with it
-# by a Festival of its own (speak). The file holds, from STREAM_PDF[LF0],
-# one 32-bit count of distributions for each state, then each distribution
-# as 7 floats: 3 means (static, delta, delta-delta), 3 variances and its
-# weight of being voiced.
-lowerVoice() {
-  local voice
-  voice=$(festival -b '(voice_cmu_us_slt_arctic_hts)' \
-    '(format t "%s\n" (cadr (assoc "-m" hts_engine_params)))')
-  [[ -f $voice ]] || die "cannot find the HTS voice file of cmu_us_slt_arctic_hts"
-  perl -e '
-    my ($in, $out, $semitones) = @ARGV;
-    open my $file, "<:raw", $in or die "$in: $!\n";
-    my $voice = do { local $/; <$file> };
-    my $data = index($voice, "[DATA]\n") + 7;
-    my ($states) = $voice =~ /^NUM_STATES:(\d+)$/m;
-    my ($from, $to) = $voice =~ /^STREAM_PDF\[LF0\]:(\d+)-(\d+)$/m;
-    die "$in: not an HTS voice file\n" unless $data > 7 && $states && defined $to;
-    my $count = 0;
-    $count += $_ for unpack "l<$states", substr($voice, $data + $from, 4 * $states);
-    die "$in: unexpected log-F0 model\n" unless 4 * $states + 28 * $count == $to - $from + 1;
-    my $shift = -$semitones / 12 * log(2);
-    for my $k (0 .. $count - 1) {
-      my $at = $data + $from + 4 * $states + 28 * $k;
-      substr($voice, $at, 4) = pack "f<", unpack("f<", substr($voice, $at, 4)) + $shift;
-    }
-    open $file, ">:raw", $out or die "$out: $!\n";
-    print $file $voice;
-    close $file or die "$out: $!\n";' "$voice" "$work/low.htsvoice" "$FINAL_DROP"
-}
-
-# Speaks text (stdin) at the given HTS speed into a WAV that starts and ends
-# with sound, so a timed sentence is heard exactly from its cue. Festival
-# makes one utterance of each sentence (sentencesOf); they are joined with
-# the silence that follows each. The last sentence of a paragraph of two
-# sentences or more is spoken with the lowered voice (lowerVoice), so the
-# paragraph closes lower than it went on; so is the last sentence of the text
-# when the third argument is 1 (the text ends the narration). A paragraph of
-# one sentence keeps the voice's own pitch: lowering every sentence of it
-# would only make the voice lower. Sets `sentences` to how many there were,
-# and writes $work/spoken.tsv: one line per word as Festival tokenised it,
-# with its sentence, where it starts and ends in the WAV (seconds) and its
-# text.
+# Speaks text (stdin) into a WAV that starts and ends with sound, so a timed
+# sentence is heard exactly from its cue. RHVoice speaks each sentence
+# (sentencesOf) in a call of its own, from its respelt text (spoken_text.py);
+# the recogniser finds where its words are (word_times.py), PHRASE_PAUSE goes
+# into each break at a comma, semicolon or colon (phrase_pauses.py), the words
+# are found again for the captions, and the sentences are joined with the
+# silence that follows each. The last sentence
+# of a paragraph of two sentences or more is spoken lower (CLOSING_PITCH), so
+# the paragraph closes the way a presenter closes a topic; so is the last
+# sentence of the text when the second argument is 1 (the text ends the
+# narration). A paragraph of one sentence keeps the voice's own pitch:
+# lowering every sentence of it would only make the voice lower. The third
+# argument is the voice's rate; the fourth, seconds, lengthens every phrase
+# break and every pause between sentences alike. Writes $work/spoken.tsv: one line per written word, with
+# its sentence, where it starts and ends in the WAV (seconds) and its text.
 speak() {
-  local out=$1 speed=$2 closes=${3:-1} part parts=() at=0 lead gap sentence n=0 gaps=()
-  local lines=() line script
-  rm -f "$work"/utt*.wav "$work"/utt*.tsv
-  cat >"$work/voice.scm" <<EOF
-(voice_cmu_us_slt_arctic_hts)
-$LEXICON
-$PROSODY
-(set! hts_engine_params (cons (list "-r" $speed) hts_engine_params))
-(define (tokenEnd token)
-  (let ((end 0) (word (item.daughter1 token)))
-    (while word
-      (if (> (item.feat word "word_end") end) (set! end (item.feat word "word_end")))
-      (set! word (item.next word)))
-    end))
-(define (saveWords utt file)
-  (let ((fd (fopen file "w")) (token (utt.relation.first utt 'Token)))
-    (while token
-      (format fd "%s\t%s\t%s\t%s\n" (tokenEnd token)
-        (item.feat token "prepunctuation") (item.name token) (item.feat token "punc"))
-      (set! token (item.next token)))
-    (fclose fd)))
-(define (say number utt)
-  (utt.synth utt)
-  (utt.save.wave utt (format nil "$work/utt%03d.wav" number) 'riff)
-  (saveWords utt (format nil "$work/utt%03d.tsv" number)))
-EOF
-  printf '(load "%s")\n' "$work/voice.scm" >"$work/say.scm"
-  printf '(load "%s")\n(set! hts_engine_params (cons (list "-m" "%s") hts_engine_params))\n' \
-    "$work/voice.scm" "$work/low.htsvoice" >"$work/low.scm"
+  local out=$1 closes=$2 speed=$3 extra=${4:-0} parts=() at=0 gap sentence n=0 gaps=() lines=()
+  local line pitch
   mapfile -t lines < <(sentencesOf)
+  ((${#lines[@]} > 0)) || die "nothing to speak"
+  : >"$work/spoken.tsv"
   for line in "${lines[@]}"; do
     n=$((n + 1))
     gap=${line%%$'\t'*} sentence=${line#*$'\t'}
     gaps+=("$gap")
-    script=say
+    pitch=100
     if { [[ $gap == "$TOPIC_GAP" ]] && ((n > 1)) && [[ ${gaps[n - 2]} == "$SENTENCE_GAP" ]]; } ||
       ((n == ${#lines[@]} && closes)); then
-      script=low
+      pitch=$CLOSING_PITCH
     fi
-    printf '(say %d (Utterance Text %s))\n' "$n" "$(schemeString "$sentence")" >>"$work/$script.scm"
-  done
-  ((n > 0)) || die "Festival spoke nothing"
-  for script in say low; do
-    if grep -q '^(say ' "$work/$script.scm"; then festival -b "$work/$script.scm"; fi
-  done
-  sentences=0
-  : >"$work/spoken.tsv"
-  for part in "$work"/utt*.wav; do
-    sentences=$((sentences + 1))
-    trimSilence "$part" "$work/sentence$sentences.wav"
-    if ((sentences > 1)); then
-      silence "${gaps[sentences - 2]}" "$work/pause$sentences.wav"
-      parts+=("$work/pause$sentences.wav")
-      at=$((at + $(soxi -s "$work/pause$sentences.wav")))
+    python3 "$here/spoken_text.py" <<<"$sentence" |
+      RHVoice-test -p alan -r "$speed" -t "$pitch" -o "$work/utt.wav"
+    sox -R "$work/utt.wav" -r "$RATE" "$work/uttRate.wav"
+    trimSilence "$work/uttRate.wav" "$work/said.wav"
+    sox -R "$work/said.wav" -r 16000 "$work/said16k.wav"
+    python3 "$here/word_times.py" "$n" 0 "$work/said16k.wav" "$MODEL/cmudict-en-us.dict" \
+      "$MODEL" <<<"$sentence" >"$work/said.tsv"
+    if ((n > 1)); then
+      silence "$(calc "${gaps[n - 2]} + $extra")" "$work/pause$n.wav"
+      parts+=("$work/pause$n.wav")
+      at=$((at + $(soxi -s "$work/pause$n.wav")))
     fi
-    parts+=("$work/sentence$sentences.wav")
-    # Festival times its words from the start of its utterance, before the
-    # leading silence was trimmed off.
-    sox -R "$part" "$work/spokenFrom.wav" silence 1 0.01 -50d
-    lead=$(($(soxi -s "$part") - $(soxi -s "$work/spokenFrom.wav")))
-    wordTimes "$sentences" "$at" "$lead" "$(soxi -s "$work/sentence$sentences.wav")" \
-      <"${part%.wav}.tsv" >>"$work/spoken.tsv"
-    at=$((at + $(soxi -s "$work/sentence$sentences.wav")))
+    python3 "$here/phrase_pauses.py" "$work/said.wav" "$work/sentence$n.wav" \
+      "$(calc "$PHRASE_PAUSE + $extra")" "$FADE_IN" "$FADE_OUT" <"$work/said.tsv"
+    # The words are found again with the pauses in, as the listener hears them.
+    sox -R "$work/sentence$n.wav" -r 16000 "$work/sentence16k.wav"
+    python3 "$here/word_times.py" "$n" "$(awk -v at="$at" -v rate="$RATE" 'BEGIN { printf "%.6f", at / rate }')" \
+      "$work/sentence16k.wav" "$MODEL/cmudict-en-us.dict" "$MODEL" <<<"$sentence" >>"$work/spoken.tsv"
+    parts+=("$work/sentence$n.wav")
+    at=$((at + $(soxi -s "$work/sentence$n.wav")))
   done
-  ((sentences == n)) || die "Festival spoke $sentences of $n sentences"
   sox -R "${parts[@]}" "$out"
 }
 
-# Festival's words of one sentence, read as "END<tab>PRE<tab>WORD<tab>PUNC"
-# (END in seconds from the utterance's start; "0" stands for a missing
-# feature), as lines of spoken.tsv: "SENTENCE<tab>START<tab>END<tab>TEXT".
-# Each word ends where Festival says, moved onto the trimmed sentence; the
-# last one ends with the sentence. Arguments: sentence number, where the
-# trimmed sentence starts in the joined WAV, the silence trimmed before it
-# and the trimmed sentence's length (all in samples).
-wordTimes() {
-  awk -F '\t' -v OFS='\t' -v n="$1" -v at="$2" -v lead="$3" -v len="$4" -v rate="$RATE" '
-    { word = ($2 == "0" ? "" : $2) $3 ($4 == "0" ? "" : $4)
-      if (word == "") next
-      words[++count] = word
-      end = $1 * rate - lead
-      ends[count] = end < 0 ? 0 : end > len ? len : end }
-    END {
-      from = 0
-      for (i = 1; i <= count; i++) {
-        to = i == count || ends[i] < from ? (i == count ? len : from) : ends[i]
-        printf "%s\t%.6f\t%.6f\t%s\n", n, (at + from) / rate, (at + to) / rate, words[i]
-        from = to
-      } }'
+# How many breaks speak lengthens by its fourth argument in a text (stdin):
+# its phrase breaks and the pauses between its sentences.
+breaksIn() {
+  sentencesOf | awk -F '\t' '{ n += gsub(/[,;:]( |$)/, "", $2) } END { print n + NR - 1 }'
 }
 
 # Integrated loudness in LUFS and true peak in dBTP of a sound file, as "LUFS PEAK".
@@ -380,9 +252,9 @@ spokenWords() { spokenText "$1" | sed 's/^@[0-9.]*//'; }
 wordCount() { spokenWords "$1" | wc -w; }
 
 buildPlain() {
-  local text=$1 out=$2 speed=$3
+  local text=$1 out=$2
   silence "$LEAD_IN" "$work/lead.wav"
-  speak "$work/speech.wav" "$speed" < <(spokenText "$text")
+  speak "$work/speech.wav" 1 "$SPEED" < <(spokenText "$text")
   spokenAt "$(soxi -s "$work/lead.wav")" 1 >"$work/captions.tsv"
   silence "$TAIL" "$work/tail.wav"
   sox -R "$work/lead.wav" "$work/speech.wav" "$work/tail.wav" "$out"
@@ -408,21 +280,23 @@ timedSentences() {
 }
 
 # Timed text: each sentence starts at its cue, with silence before it. A
+# sentence that would leave more than MAX_GAP of silence before the next cue
+# is spoken again with its pauses lengthened, so that TOPIC_GAP is left. A
 # sentence that cannot start on time, because the one before is still
-# speaking, or that follows a long silence, stops the build.
+# speaking, or that follows a long silence all the same, stops the build.
 buildTimed() {
-  local name=$1 text=$2 out=$3 speed=$4 pos=0 n=0 cue sentence gap part at=0
-  local parts=() lastCue
-  lastCue=$(timedSentences "$text" | awk -F '\t' '$2 != "" { cue = $1 } END { print cue }')
+  local name=$1 text=$2 out=$3 pos=0 n=0 gap part at=0 parts=() cues=() said=() k next
+  local line closes spare breaks longer
+  while IFS=$'\t' read -r k line; do cues+=("$k") said+=("$line"); done < <(timedSentences "$text")
+  ((${#cues[@]} > 0)) || die "$name: timed text has no @SECONDS line"
   : >"$work/captions.tsv"
-  while IFS=$'\t' read -r cue sentence; do
-    n=$((n + 1))
-    gap=$(calc "$cue - $pos")
-    if ((n > 1)) && [[ -n $sentence ]]; then
+  for ((n = 1; n <= ${#cues[@]}; n++)); do
+    gap=$(calc "${cues[n - 1]} - $pos")
+    if ((n > 1)) && [[ -n ${said[n - 1]} ]]; then
       isTrue "$gap >= $MIN_GAP" ||
-        die "$name: sentence at @$cue cannot start on time, the previous one ends at $pos s"
+        die "$name: sentence at @${cues[n - 1]} cannot start on time, the previous one ends at $pos s"
       isTrue "$gap <= $MAX_GAP" ||
-        die "$name: $gap s of silence before the sentence at @$cue; say more about the picture before it"
+        die "$name: $gap s of silence before the sentence at @${cues[n - 1]}; say more about the picture before it"
     fi
     if isTrue "$gap > 0"; then
       part="$work/gap$n.wav"
@@ -431,17 +305,26 @@ buildTimed() {
       pos=$(calc "$pos + $(duration "$part")")
       at=$((at + $(soxi -s "$part")))
     fi
-    [[ -n $sentence ]] || continue
+    [[ -n ${said[n - 1]} ]] || continue
+    next=""
+    for ((k = n; k < ${#cues[@]}; k++)); do [[ -n ${said[k]} ]] && { next=${cues[k]}; break; }; done
     part="$work/say$n.wav"
-    speak "$part" "$speed" "$([[ $cue == "$lastCue" ]] && echo 1 || echo 0)" <<<"$sentence"
+    closes=$([[ -z $next ]] && echo 1 || echo 0)
+    speak "$part" "$closes" "$TIMED_SPEED" <<<"${said[n - 1]}"
+    spare=$(calc "${next:-0} - $pos - $(duration "$part")")
+    breaks=$(breaksIn <<<"${said[n - 1]}") longer=0
+    if [[ -n $next ]] && ((breaks > 0)) && isTrue "$spare > $MAX_GAP"; then
+      longer=$(calc "($spare - $TOPIC_GAP) / $breaks")
+      speak "$part" "$closes" "$TIMED_SPEED" "$longer" <<<"${said[n - 1]}"
+    fi
     spokenAt "$at" "$n" >>"$work/captions.tsv"
     at=$((at + $(soxi -s "$part")))
     parts+=("$part")
-    printf '  %-8s @%-5s starts %7.2f s  ends %7.2f s  "%s..."\n' "$name" "$cue" "$pos" \
-      "$(calc "$pos + $(duration "$part")")" "${sentence:0:40}"
+    printf '  %-8s @%-5s starts %7.2f s  ends %7.2f s  %2d pauses +%.2f s  "%s..."\n' "$name" \
+      "${cues[n - 1]}" "$pos" "$(calc "$pos + $(duration "$part")")" "$breaks" "$longer" \
+      "${said[n - 1]:0:40}"
     pos=$(calc "$pos + $(duration "$part")")
-  done < <(timedSentences "$text")
-  ((n > 0)) || die "$name: timed text has no @SECONDS line"
+  done
   silence "$TAIL" "$work/tail.wav"
   sox -R "${parts[@]}" "$work/tail.wav" "$out"
 }
@@ -453,9 +336,9 @@ buildNarrations() {
     text="$here/texts/$name.txt"
     [[ -f $text ]] || die "missing narration text $text"
     if grep -q '^@' "$text"; then
-      buildTimed "$name" "$text" "$work/voice.wav" "$SPEED"
+      buildTimed "$name" "$text" "$work/voice.wav"
     else
-      buildPlain "$text" "$work/voice.wav" "$SPEED"
+      buildPlain "$text" "$work/voice.wav"
     fi
     sox -R "$work/voice.wav" "$work/filtered.wav" highpass 70 trim "${CODEC_DELAY}s"
     levelAndEncode "$work/filtered.wav" "$here/$name.mp3" "$VOICE_LUFS" "$RATE" "$BITRATE"
@@ -466,115 +349,9 @@ buildNarrations() {
 
 # Captions in WebVTT from a narration's words ("SENTENCE<tab>START<tab>END<tab>
 # WORD" lines, seconds on the MP3's timeline, which the codec-delay trim keeps
-# equal to the WAV's). A cue never spans two sentences and holds at most two
-# lines of CAPTION_LINE characters. A sentence too long for one cue is cut at
-# its phrase boundaries: after a comma, semicolon, colon or dash, else before
-# a word that opens a phrase, and never after an article, a preposition or
-# another word that leans on the next, nor before a verb's particle ("picks
-# up"); its lines are split the same way. A cue starts as its first word
-# starts and ends as its last word ends, so it is on screen exactly while it
-# is heard. Numbers stay as written ("202"), though the voice says "two oh two".
-writeCaptions() {
-  printf 'WEBVTT\n\nNOTE\nCaptions of %s.mp3, written by make_sound.sh from texts/%s.txt.\n' "$1" "$1"
-  awk -F '\t' -v width="$CAPTION_LINE" '
-    BEGIN {
-      split("and or but to from through with which that what how who whether where when " \
-            "while for so as if because over into on in at by of", w, " ")
-      for (i in w) opener[w[i]] = 1
-      # Verbs that open a predicate: a line break before one, after a long
-      # subject, is better than one inside the subject ("figures / from the table").
-      split("is are was were", w, " ")
-      for (i in w) predicate[w[i]] = 1
-      # Words that lean on the word after them: a line never ends with one.
-      split("a an the to of in on at by for from with into over under through about as " \
-            "and or but so if that which who you we they it its your our their this these " \
-            "those each every any all one can could will would may might must should is " \
-            "are was were be has have had do does not no very than many much", w, " ")
-      for (i in w) leaning[w[i]] = 1
-      # Words that name the reports of the show and their parts ("call report",
-      # "tariff tables"), kept with the noun that follows them.
-      split("summary detailed call callednumber daily usage web email tariff", w, " ")
-      for (i in w) modifier[w[i]] = 1
-      # Particles of a verb ("picks up"): a line never starts with one.
-      split("up out down off", w, " ")
-      for (i in w) particle[w[i]] = 1
-      # Prepositions that also end a verb ("signs in"), seen when a phrase follows.
-      split("in on over through by about", w, " ")
-      for (i in w) adverb[w[i]] = 1
-    }
-    function bare(word) { word = tolower(word); gsub(/[^a-z]/, "", word); return word }
-    function closesPhrase(word) { return word ~ /[,;:.!?]$/ || word ~ /--?$/ }
-    function opensPhrase(word) { return bare(word) in opener }
-    # Whether a line or cue ending after word k tears words apart: a word that
-    # leans on the next one from it (but "signs in / with" is a verb and its
-    # particle, then a new phrase), a modifier from its noun, or a particle
-    # from its verb.
-    function tornAt(k,   word) {
-      word = bare(text[k])
-      if (closesPhrase(text[k])) return 0
-      if (opensPhrase(text[k + 1]) && (word in adverb || word in modifier)) return 0
-      return word in leaning || word in modifier || bare(text[k + 1]) in particle
-    }
-    # Characters of words a..b joined by spaces.
-    function span(a, b,   n, i) { n = b - a; for (i = a; i <= b; i++) n += length(text[i]); return n }
-    function join(a, b,   s, i) { s = text[a]; for (i = a + 1; i <= b; i++) s = s " " text[i]; return s }
-    # Where words a..b break into two lines (the last word of the first line),
-    # b when they fit on one, 0 when they fit on no two.
-    function breakAt(a, b,   k, best, score, bestScore, one, two) {
-      if (span(a, b) <= width) return b
-      best = 0
-      for (k = a; k < b; k++) {
-        one = span(a, k); two = span(k + 1, b)
-        if (one > width || two > width) continue
-        score = -(one > two ? one - two : two - one)
-        if (closesPhrase(text[k])) score += 24; else if (opensPhrase(text[k + 1])) score += 12
-        else if (bare(text[k + 1]) in predicate) score += 6
-        if (tornAt(k)) score -= 100
-        if (!best || score > bestScore) { best = k; bestScore = score }
-      }
-      return best
-    }
-    function escape(s) { gsub(/&/, "\\&amp;", s); gsub(/</, "\\&lt;", s); gsub(/>/, "\\&gt;", s); return s }
-    function stamp(seconds,   ms) {
-      ms = int(seconds * 1000 + 0.5)
-      return sprintf("%02d:%02d:%02d.%03d", int(ms / 3600000), int(ms / 60000) % 60,
-                     int(ms / 1000) % 60, ms % 1000)
-    }
-    function cue(a, b,   k) {
-      k = breakAt(a, b); if (!k) k = b
-      printf "\n%s --> %s\n%s\n", stamp(from[a]), stamp(to[b]), escape(join(a, k))
-      if (k < b) print escape(join(k + 1, b))
-    }
-    # Cues for the words of one sentence, longest phrase-ended cue first.
-    function sentence(   a, b, end, score, best, bestScore) {
-      a = 1
-      while (a <= count) {
-        best = a
-        for (b = a; b <= count; b++) {
-          if (b > a && !breakAt(a, b)) break
-          # The rest of the sentence in one cue is best, unless its lines tear.
-          if (b == count) score = 1000
-          else {
-            score = span(a, b)
-            if (closesPhrase(text[b])) score += 60; else if (opensPhrase(text[b + 1])) score += 30
-            if (tornAt(b)) score -= 100
-          }
-          # A cue whose two lines can only be split badly is a bad cue too.
-          if (span(a, b) > width && tornAt(breakAt(a, b))) score -= 1100
-          # A last cue of a word or two reads badly.
-          if (b < count && span(b + 1, count) < 16) score -= 80
-          if (b == a || score > bestScore) { best = b; bestScore = score }
-          if (b == count) break
-        }
-        cue(a, best)
-        a = best + 1
-      }
-      count = 0
-    }
-    $1 != current { sentence(); current = $1 }
-    { count++; from[count] = $2; to[count] = $3; text[count] = $4 }
-    END { sentence() }'
-}
+# equal to the WAV's); caption_split.py holds the rules that cut sentences
+# into cues and lines.
+writeCaptions() { python3 "$here/caption_split.py" "$1"; }
 
 # Note name such as C4, F#3 or Bb5 to its frequency in Hz (A4 = 440).
 noteHz() {
@@ -758,6 +535,20 @@ checkCues() {
   return "$failed"
 }
 
+# Checks that each caption of a narration starts within CAPTION_TOLERANCE of
+# the speech it shows, measured in its MP3 (caption_timing.py).
+checkCaptions() {
+  local name=$1 report
+  sox -D "$here/$name.mp3" -r 16000 "$work/captioned.wav"
+  if report=$(python3 "$here/caption_timing.py" "$CAPTION_TOLERANCE" "$here/$name.vtt" \
+    "$work/captioned.wav" "$MODEL/cmudict-en-us.dict" "$MODEL"); then
+    printf '  %-8s %3s cues, the furthest %s s from its speech\n' "$name" ${report##*$'\n'}
+  else
+    printf '%s\n' "$report" | sed '$d' | sed "s/^/  $name  OFF: /"
+    return 1
+  fi
+}
+
 # Reports each clip's duration, loudness, true peak and pace against what is
 # allowed, where the timed sentences are heard, the length of the whole show
 # and the folder size; fails if anything is out of range.
@@ -829,6 +620,13 @@ checkAll() {
       checkCues "$name" || failed=1
     fi
   done
+  echo
+  echo "captions, against the speech heard in the MP3 (allowed: within $CAPTION_TOLERANCE s):"
+  for name in "${NARRATIONS[@]}"; do
+    if [[ -f $here/$name.mp3 && -f $here/$name.vtt ]]; then
+      checkCaptions "$name" || failed=1
+    fi
+  done
   if ((failed == 0)); then
     total=$(calc "$total + $wait * $WAIT_PLAYS")
     printf 'whole show: %.1f s = %.2f min (allowed 8..12 min)\n' "$total" "$(calc "$total / 60")"
@@ -842,22 +640,26 @@ checkAll() {
 }
 
 main() {
-  local name
-  if [[ ${1:-} == --check ]]; then
-    [[ $# -eq 1 ]] || die "usage: $0 [--check | NAME...]"
-    requireTools sox soxi ffmpeg
-  else
-    for name in "$@"; do
-      [[ $name =~ ^[A-Za-z0-9_]+$ && -f $here/texts/$name.txt ]] ||
-        die "no narration text texts/$name.txt; usage: $0 [--check | NAME...]"
-    done
-    requireTools festival perl sox soxi lame ffmpeg
-    requireVoice
-  fi
+  local name usage="usage: $0 [--check | --install | NAME...]"
+  case ${1:-} in
+    --install)
+      [[ $# -eq 1 ]] || die "$usage"
+      installPackages
+      return ;;
+    --check)
+      [[ $# -eq 1 ]] || die "$usage"
+      requireTools sox soxi ffmpeg python3 pocketsphinx_continuous ;;
+    *)
+      for name in "$@"; do
+        [[ $name =~ ^[A-Za-z0-9_]+$ && -f $here/texts/$name.txt ]] ||
+          die "no narration text texts/$name.txt; $usage"
+      done
+      requireTools RHVoice-test pocketsphinx_continuous python3 sox soxi lame ffmpeg ;;
+  esac
   work=$(mktemp -d)
   trap 'rm -rf "$work"' EXIT
   if [[ ${1:-} != --check ]]; then
-    lowerVoice
+    requireVoice
     if (($# > 0)); then
       buildNarrations "$@"
     else

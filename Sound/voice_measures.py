@@ -6,9 +6,11 @@ Reads the narration's text, what the recogniser heard, and the decoded MP3
 often "call", "calls" and "called" were heard right, the pauses inside the
 speech, the syllable rate, the pitch movement at the end of the first
 sentence, how much lower the last sentence of a paragraph is than the one
-before it, and the places where sound starts or stops with a click.
+before it, the places where sound starts or stops with a click, and for every
+sentence (as its captions place it) its pitch range and how its end moves in
+Praat's pitch track (pitch_track.praat).
 
-Usage: voice_measures.py TEXT HYPOTHESIS WAV DICTIONARY
+Usage: voice_measures.py TEXT HYPOTHESIS WAV DICTIONARY CAPTIONS PITCH
 """
 
 import math
@@ -17,6 +19,8 @@ import statistics
 import sys
 import wave
 from array import array
+
+from caption_split import readCues
 
 BRAND = "voxtally"
 CALL_WORDS = {"call", "calls", "called"}
@@ -284,8 +288,44 @@ def paragraphDrop(samples, rate, runs):
     return statistics.median(drops) if drops else None
 
 
+def captionSentences(vttPath):
+    """(start, end) seconds of each sentence from the narration's captions: a
+    sentence ends with the cue whose text ends with ".", "!" or "?"."""
+    spans, start = [], None
+    for first, last, lines in readCues(vttPath):
+        start = first if start is None else start
+        if lines[-1].rstrip()[-1:] in ".!?":
+            spans.append((start, last))
+            start = None
+    return spans
+
+
+def readTrack(path):
+    with open(path, encoding="utf-8") as lines:
+        return [tuple(float(v) for v in line.split()) for line in lines if line.strip()]
+
+
+def sentencePitch(track, spans):
+    """Per sentence, (pitch range in semitones from the 5th to the 95th
+    percentile of its voiced frames, semitones from the median pitch of the
+    sentence to the median of its last quarter second of voice)."""
+    found = []
+    for start, end in spans:
+        voiced = [(t, hz) for t, hz in track if start <= t <= end]
+        if len(voiced) < 8:
+            continue
+        hz = sorted(f for _, f in voiced)
+        low, high = hz[len(hz) * 5 // 100], hz[len(hz) * 95 // 100]
+        last = voiced[-1][0]
+        body = [f for t, f in voiced if t < last - 0.25]
+        tail = [f for t, f in voiced if t >= last - 0.25]
+        fall = 12 * math.log2(statistics.median(tail) / statistics.median(body)) if body else None
+        found.append((12 * math.log2(high / low), fall))
+    return found
+
+
 def main():
-    textPath, hypPath, wavPath, dictPath = sys.argv[1:5]
+    textPath, hypPath, wavPath, dictPath, vttPath, pitchPath = sys.argv[1:7]
     ref = referenceWords(textPath)
     hyp = canonical(normalise(open(hypPath, encoding="utf-8").read().split()))
     errors, words, callsRight, calls = wordErrors(ref, hyp)
@@ -297,6 +337,8 @@ def main():
     fall = endMovement(samples, rate, firstSentence(runs, rate))
     drop = paragraphDrop(samples, rate, runs)
     edges = hardEdges(samples, runs, rate)
+    tunes = sentencePitch(readTrack(pitchPath), captionSentences(vttPath))
+    falls = [f for _, f in tunes if f is not None]
     print("\t".join([
         str(errors), str(words), str(callsRight), str(calls),
         " ".join(f"{p:.2f}" for p in pauses),
@@ -304,6 +346,8 @@ def main():
         "-" if fall is None else f"{fall:+.1f}",
         "-" if drop is None else f"{drop:+.1f}",
         " ".join(f"{t:.2f}" for t in edges) or "-",
+        " ".join(f"{r:.2f}" for r, _ in tunes) or "-",
+        " ".join(f"{f:+.2f}" for f in falls) or "-",
     ]))
 
 
