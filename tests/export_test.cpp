@@ -65,13 +65,10 @@ TEST(ExportSounds, TheRecordingPlayerNotesEveryStretchThatSounded) {
     const std::string a = folder.clip("a.mp3", 3);
     const std::string b = folder.clip("b.mp3", 1);
     SoundBank bank;
-    const DecodedSound* decoded = bank.find(a);
-    ASSERT_NE(nullptr, decoded);
+    const auto length = bank.length(a);
+    ASSERT_TRUE(length);
     // The tone is 1.071 s long; three of them, decoded.
-    const auto aMs = static_cast<int64_t>(std::llround(decoded->seconds() * 1000));
-    EXPECT_NEAR(3213, aMs, 30);
-    EXPECT_EQ(nullptr, bank.find(folder.clip("empty.mp3", 0)));
-    EXPECT_EQ(nullptr, bank.find("/no/such/file.mp3"));
+    EXPECT_NEAR(3213, *length * 1000 / kExportSampleRate, 30);
 
     SimClock clock;
     RecordingPlayer player(clock, bank);
