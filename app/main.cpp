@@ -16,27 +16,19 @@
 #include <string>
 
 #include "app/command_line.h"
-#include "app/frm_main.h"
-#include "audio/mixer_player.h"
+#include "app/play_in_window.h"
+#include "app/sdl_event_loop.h"
 #include "platform/sdl/desktop_info.h"
+#include "platform/sdl/mixer_player.h"
 #include "platform/sdl/sdl_clock.h"
-#include "platform/sdl/sdl_event_loop.h"
 #include "platform/sdl/sdl_file_system.h"
-#include "platform/sdl/sdl_window.h"
 #include "platform/sdl/stop_signals.h"
-#include "platform/sdl/window_target.h"
 #include "render/stage_renderer.h"
 #include "render/ttf_text_measurer.h"
 #include "stage/stage_table.h"
 
 namespace show {
 namespace {
-
-// The window's client area as designed, in logical pixels.
-constexpr PixelSize kClientSize{785, 657};
-// The colour start-up gives the window, shown wherever nothing has been drawn yet (the window just
-// mapped or enlarged) instead of black.
-constexpr uint32_t kWindowColor = 0xFFFFFF;
 
 // Ending is immediate: the process goes at once, taking its window and sound with it. An orderly
 // tear-down would wait for the audio device to drain (SDL waits two buffers' time on closing it,
@@ -50,24 +42,12 @@ constexpr uint32_t kWindowColor = 0xFFFFFF;
 [[noreturn]] void runShow(const char* invokedAs, const ShowOptions& options, TtfFonts& fonts,
                           const StopSignals& stop) {
     SdlClock clock;
-    SdlWindow window(kClientSize, kWindowColor, options.actualSize, std::cerr);
     MixerPlayer player(std::cerr);
-    SdlFileSystem files(invokedAs, std::cerr);
-    Platform platform{window, player, files, clock, fonts, std::cerr};
-    frmMain form(platform);
-    if (options.captions) form.showCaptions();
-    if (options.kioskIdleSeconds) form.switchToKiosk(*options.kioskIdleSeconds);
-    form.load();
-    // The renderer draws into the window's surface, which SDL makes afresh whenever the window's
-    // size changes: made after start-up has sized the splash, it is made once.
-    WindowTarget target(window);
-    StageRenderer renderer(target, form, form, fonts, std::cerr, SdlEventLoop::waker());
-    SdlEventLoop loop(form, form, window, renderer, clock, stop);
-    loop.drawNow();
-    // Pictures due soon are decoded ahead once the first frame is on screen.
-    renderer.decodeAheadInBackground();
-    player.open();
-    loop.run();
+    playInWindow(options, {invokedAs, clock, player, fonts, stop}, [&](StageRenderer& renderer) {
+        // Pictures due soon are decoded ahead once the first frame is on screen.
+        renderer.decodeAheadInBackground();
+        player.open();
+    });
     endAtOnce();
 }
 

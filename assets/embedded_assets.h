@@ -16,7 +16,8 @@ struct EmbeddedAsset {
 extern const EmbeddedAsset kEmbeddedAssets[];
 extern const std::size_t kEmbeddedAssetCount;
 
-// The asset with this file name, or nullptr.
+// The asset with this file name, or nullptr. The web build defines it in
+// platform/web/site_assets.cpp instead, where most pictures are fetched from the site.
 const EmbeddedAsset* findEmbeddedAsset(const char* name);
 
 }  // namespace show

@@ -1,5 +1,5 @@
 # The web build's own files in place of the desktop's (see CMakeLists.txt).
-set(SHOW_MAIN platform/web/web_main.cpp)
+set(SHOW_MAIN app/web_main.cpp)
 set(SHOW_ASSET_LOOKUP platform/web/site_assets.cpp)
 set(SHOW_DESKTOP_FILES
   platform/web/page_desktop_info.cpp

@@ -2,7 +2,7 @@
 #include <cstdio>
 #include <string>
 
-#include "app/frm_main.h"
+#include "engine/frm_main.h"
 #include "cue_tables.h"
 #include "slide_table.h"
 #include "toolkit/int16.h"

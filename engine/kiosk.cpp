@@ -1,6 +1,6 @@
 #include <initializer_list>
 
-#include "app/frm_main.h"
+#include "engine/frm_main.h"
 #include "platform/key_codes.h"
 
 namespace show {

@@ -1,4 +1,4 @@
-#include "app/frm_main.h"
+#include "engine/frm_main.h"
 #include "toolkit/int16.h"
 
 namespace show {

@@ -1,6 +1,6 @@
 #include <vector>
 
-#include "app/frm_main.h"
+#include "engine/frm_main.h"
 #include "cue_tables.h"
 #include "slide_table.h"
 

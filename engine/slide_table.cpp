@@ -1,6 +1,6 @@
 #include "slide_table.h"
 
-#include "app/frm_main.h"
+#include "engine/frm_main.h"
 #include "cue_tables.h"
 
 namespace show {

@@ -1,6 +1,4 @@
 #pragma once
-#include <SDL.h>
-
 #include <memory>
 #include <ostream>
 
@@ -9,7 +7,7 @@
 #include "render/stage_renderer.h"
 #include "render/surface_target.h"
 #include "render/tooltip_tracker.h"
-#include "toolkit/handle.h"
+#include "platform/sdl/sdl_handles.h"
 
 namespace show {
 
@@ -56,7 +54,7 @@ private:
     // The closing window, made when it first shows, and the frame it is centred in.
     std::unique_ptr<SurfaceTarget> window_;
     std::unique_ptr<StageRenderer> windowRenderer_;
-    Handle<SDL_Surface, SDL_FreeSurface> composed_;
+    SurfaceHandle composed_;
     bool windowShown_ = false;
 };
 

@@ -3,17 +3,15 @@
 namespace show {
 
 namespace {
-// The window's client area as designed, in logical pixels, as on the desktop.
-constexpr PixelSize kClientSize{785, 657};
 // Without a window manager there is no frame, as on a kiosk or a bare X server.
 constexpr SimWindow::Frame kNoFrame{0, 0};
 }  // namespace
 
 VirtualShow::VirtualShow(PrimaryScreen screen, const FileSystem& files, const TextMeasurer& text,
                          SoundBank& sounds, std::ostream& errors)
-    : window_(screen, kNoFrame, kClientSize), player_(clock_, sounds), platform_{window_, player_,
-                                                                                 files,   clock_,
-                                                                                 text,    errors} {}
+    : window_(screen, kNoFrame, frmMain::kClientSize),
+      player_(clock_, sounds),
+      platform_{window_, player_, files, clock_, text, errors} {}
 
 void VirtualShow::start(bool captions) {
     form_ = std::make_unique<frmMain>(platform_);

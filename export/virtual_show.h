@@ -5,7 +5,7 @@
 #include <ostream>
 #include <vector>
 
-#include "app/frm_main.h"
+#include "engine/frm_main.h"
 #include "platform/sim/sim_clock.h"
 #include "platform/sim/sim_window.h"
 #include "recording_player.h"

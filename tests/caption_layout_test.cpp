@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "captions/webvtt_reader.h"
+#include "engine/frm_main.h"
 #include "platform/key_codes.h"
 #include "show_steps.h"
 
@@ -127,7 +128,7 @@ TEST(CaptionLayout, TheCaptionGoesInTheFreeBandThatHoldsItLargest) {
     // The closing window: the thank-you card at the top, the credit line and its rule below.
     const std::vector<PixelRect> closing = {
         {84, 56, 617, 367}, {491, 598, 94, 14}, {96, 616, 609, 1}};
-    const auto between = layOutCaption(cue, {785, 657}, 1, closing, fonts);
+    const auto between = layOutCaption(cue, frmMain::kClientSize, 1, closing, fonts);
     ASSERT_TRUE(between);
     EXPECT_GE(between->box.y, 423);
     EXPECT_LE(between->box.y + between->box.height, 598) << "between the card and the credit line";

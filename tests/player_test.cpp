@@ -18,7 +18,7 @@
 #include <thread>
 #include <vector>
 
-#include "audio/mixer_player.h"
+#include "platform/sdl/mixer_player.h"
 #include "platform/sdl/sdl_file_system.h"
 
 namespace show {

@@ -23,7 +23,7 @@ SoundLengths typicalSounds() {
 }
 
 SimShow::SimShow(const Options& options)
-    : window(options.screen, options.frame, {785, 657}),
+    : window(options.screen, options.frame, frmMain::kClientSize),
       platform_{window, player, files, clock, fonts, errors},
       captions_(options.captions),
       kioskIdleSeconds_(options.kioskIdleSeconds) {

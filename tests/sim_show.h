@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/frm_main.h"
+#include "engine/frm_main.h"
 #include "platform/sim/sim_clock.h"
 #include "platform/sim/sim_file_system.h"
 #include "platform/sim/sim_loop.h"

@@ -283,18 +283,6 @@ void setFrameHints(SDL_Window* window, bool decorated) {
     XFlush(display);
 }
 
-#else
-
-DesktopWatch::DesktopWatch(SDL_Window*) {}
-DesktopWatch::~DesktopWatch() = default;
-int DesktopWatch::filter(void*, SDL_Event*) { return 1; }
-bool DesktopWatch::isDesktopChange(const SDL_Event&) const { return false; }
-void forgetFrame(SDL_Window*) {}
-bool requestFrameExtents(SDL_Window*) { return false; }
-void skipComposeTable() {}
-bool moveResize(SDL_Window*, const PixelRect&, int, int) { return false; }
-void setFrameHints(SDL_Window*, bool) {}
-
 #endif
 
 }  // namespace show

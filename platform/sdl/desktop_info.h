@@ -17,6 +17,10 @@ struct DesktopInfo {
     bool windowManager = true;
 };
 
+// The web build defines readDesktopInfo and readDesktopScale in platform/web/page_desktop_info.cpp
+// instead, where the page is the desktop; desktops without X11 and the page take the X11-only
+// calls below from desktop_info_none.cpp.
+
 // Reads it through the window's display. On X11 the primary monitor comes from RandR's monitor
 // list and the window manager from its EWMH check window, which must still exist (a window
 // manager that was killed leaves its name behind); elsewhere it is SDL's first display (the

@@ -15,6 +15,7 @@ namespace show {
 // where even looking at it blocks. So only regular files are read, every access runs on a thread
 // of its own, and the caller waits for it while it makes progress: at most kFileWaitLimit for
 // each step (opening, each part read), and at most kSlowFileLimit in all.
+// The web build defines these calls in platform/web/site_file_access.cpp instead, as fetches.
 
 // Far longer than a healthy local disk or network folder takes for any one step; short enough
 // that the show visibly goes on when the folder does not answer.

@@ -1,6 +1,8 @@
-// The desktop as the page sees it: the browser window's content area is the screen, in the
-// device's physical pixels, and the device pixel ratio is the desktop's scale. There is no window
-// manager and no frame: the stage's window is the canvas, which the page places.
+// The desktop as the page sees it, in place of platform/sdl/desktop_info.cpp (the calls that
+// only X11 needs come from platform/sdl/desktop_info_none.cpp): the browser window's content area
+// is the screen, in the device's physical pixels, and the device pixel ratio is the desktop's
+// scale. There is no window manager and no frame: the stage's window is the canvas, which the page
+// places.
 #include <emscripten.h>
 
 #include <algorithm>
@@ -28,15 +30,5 @@ DesktopInfo readDesktopInfo(SDL_Window*) {
 }
 
 double readDesktopScale(SDL_Window*, std::ostream&) { return pixelRatio(); }
-
-// SDL's browser back end tells of a resized page itself; nothing else changes under the canvas.
-DesktopWatch::DesktopWatch(SDL_Window*) {}
-DesktopWatch::~DesktopWatch() = default;
-int DesktopWatch::filter(void*, SDL_Event*) { return 1; }
-bool DesktopWatch::isDesktopChange(const SDL_Event&) const { return false; }
-void forgetFrame(SDL_Window*) {}
-bool requestFrameExtents(SDL_Window*) { return false; }
-bool moveResize(SDL_Window*, const PixelRect&, int, int) { return false; }
-void setFrameHints(SDL_Window*, bool) {}
 
 }  // namespace show

@@ -5,14 +5,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "key_map.h"
 #include "platform/clock.h"
 #include "platform/event_sink.h"
+#include "platform/sdl/key_map.h"
+#include "platform/sdl/sdl_window.h"
+#include "platform/sdl/stop_signals.h"
 #include "platform/units.h"
 #include "render/stage_renderer.h"
-#include "sdl_window.h"
 #include "stage/stage.h"
-#include "stop_signals.h"
 
 namespace show {
 

@@ -10,27 +10,20 @@
 #include <vector>
 
 #include "app/command_line.h"
-#include "app/frm_main.h"
-#include "audio/mixer_player.h"
+#include "app/play_in_window.h"
+#include "app/sdl_event_loop.h"
 #include "engine/slide_table.h"
-#include "page_player.h"
+#include "platform/sdl/mixer_player.h"
 #include "platform/sdl/sdl_clock.h"
-#include "platform/sdl/sdl_event_loop.h"
-#include "platform/sdl/sdl_file_system.h"
-#include "platform/sdl/sdl_window.h"
 #include "platform/sdl/stop_signals.h"
-#include "platform/sdl/window_target.h"
+#include "platform/web/page_player.h"
+#include "platform/web/site_assets.h"
+#include "platform/web/site_fetch.h"
 #include "render/stage_renderer.h"
 #include "render/ttf_text_measurer.h"
-#include "site_assets.h"
-#include "site_fetch.h"
 
 namespace show {
 namespace {
-
-// The window's client area as designed, in logical pixels, and its colour where nothing is drawn.
-constexpr PixelSize kClientSize{785, 657};
-constexpr uint32_t kWindowColor = 0xFFFFFF;
 
 // Tells the page that the first frame is drawn and lets the browser paint it before the program
 // goes on opening the sound device; tells the page that the show has ended.
@@ -57,28 +50,19 @@ std::vector<std::string> filesInShowOrder() {
 }
 
 void runShow(const ShowOptions& options) {
+    // Pictures decode when first drawn and fonts open when first used: nothing is started on a
+    // thread.
     TtfFonts fonts;
     SdlClock clock;
-    SdlWindow window(kClientSize, kWindowColor, options.actualSize, std::cerr);
     MixerPlayer mixer(std::cerr);
     PagePlayer player(mixer, clock);
-    SdlFileSystem files("presentation", std::cerr);
-    Platform platform{window, player, files, clock, fonts, std::cerr};
-    frmMain form(platform);
-    if (options.captions) form.showCaptions();
-    form.load();
-    // The canvas is the window; pictures decode when first drawn, fonts open when first used:
-    // nothing is started on a thread.
-    WindowTarget target(window);
-    StageRenderer renderer(target, form, form, fonts, std::cerr, SdlEventLoop::waker());
     // A page has no signals to stop it; the loop asks anyway, as on the desktop.
     const StopSignals stop(SdlEventLoop::waker());
-    SdlEventLoop loop(form, form, window, renderer, clock, stop);
-    loop.drawNow();
-    showFirstFrame();
-    prefetchSiteFiles(filesInShowOrder());
-    mixer.open();
-    loop.run();
+    playInWindow(options, {"presentation", clock, player, fonts, stop}, [&](StageRenderer&) {
+        showFirstFrame();
+        prefetchSiteFiles(filesInShowOrder());
+        mixer.open();
+    });
 }
 
 // Plays the show; the exit status as on the desktop.

@@ -20,10 +20,15 @@ struct SlideRow;
 struct AnimatedSlide;
 
 // The presentation's one window: its stage, its shared state and every handler of the show.
-// The handlers' definitions are split by concern: app/ holds start-up, window modes and keys;
-// engine/ holds slide set-up, the cue timeline, navigation, the start screen and zoom.
+// The handlers' definitions are split by concern over the files of this folder: start-up, window
+// modes, keys and the viewer's controls; slide set-up, the cue timeline, navigation, the start
+// screen, zoom and the kiosk.
 class frmMain : public Stage, public EventSink, public PicturesDue {
 public:
+    // The window's client area as designed, in logical pixels: every back end makes the window
+    // at this size.
+    static constexpr PixelSize kClientSize{785, 657};
+
     explicit frmMain(const Platform& platform);
 
     // Runs start-up, then shows the window as the splash.

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "sdl_window.h"
+#include "platform/sdl/sdl_window.h"
 
 namespace show {
 

@@ -1,0 +1,42 @@
+#include "play_in_window.h"
+
+#include <cstdint>
+#include <iostream>
+
+#include "app/sdl_event_loop.h"
+#include "app/window_target.h"
+#include "engine/frm_main.h"
+#include "platform/sdl/sdl_clock.h"
+#include "platform/sdl/sdl_file_system.h"
+#include "platform/sdl/sdl_window.h"
+#include "render/stage_renderer.h"
+#include "render/ttf_text_measurer.h"
+
+namespace show {
+
+namespace {
+// The colour start-up gives the window, shown wherever nothing has been drawn yet (the window just
+// mapped or enlarged) instead of black.
+constexpr uint32_t kWindowColor = 0xFFFFFF;
+}  // namespace
+
+void playInWindow(const ShowOptions& options, const WindowShowParts& parts,
+                  const std::function<void(StageRenderer&)>& onFirstFrame) {
+    SdlWindow window(frmMain::kClientSize, kWindowColor, options.actualSize, std::cerr);
+    SdlFileSystem files(parts.invokedAs, std::cerr);
+    Platform platform{window, parts.player, files, parts.clock, parts.fonts, std::cerr};
+    frmMain form(platform);
+    if (options.captions) form.showCaptions();
+    if (options.kioskIdleSeconds) form.switchToKiosk(*options.kioskIdleSeconds);
+    form.load();
+    // The renderer draws into the window's surface, which SDL makes afresh whenever the window's
+    // size changes: made after start-up has sized the splash, it is made once.
+    WindowTarget target(window);
+    StageRenderer renderer(target, form, form, parts.fonts, std::cerr, SdlEventLoop::waker());
+    SdlEventLoop loop(form, form, window, renderer, parts.clock, parts.stop);
+    loop.drawNow();
+    onFirstFrame(renderer);
+    loop.run();
+}
+
+}  // namespace show

@@ -1,0 +1,31 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "app/command_line.h"
+
+namespace show {
+
+class MediaPlayer;
+class SdlClock;
+class StageRenderer;
+class StopSignals;
+class TtfFonts;
+
+// What a back end brings to a show in an SDL window (the desktop's or the page's canvas).
+struct WindowShowParts {
+    // The program as invoked, for finding the Sound folder beside it.
+    const char* invokedAs;
+    SdlClock& clock;
+    MediaPlayer& player;
+    TtfFonts& fonts;
+    const StopSignals& stop;
+};
+
+// Plays the show in a window until it ends: start-up makes the window the splash, the first frame
+// is drawn, `onFirstFrame` does what the back end does once something is on screen (opens the
+// sound, decodes pictures ahead, tells the page), then the event loop runs.
+void playInWindow(const ShowOptions& options, const WindowShowParts& parts,
+                  const std::function<void(StageRenderer&)>& onFirstFrame);
+
+}  // namespace show
