@@ -6,6 +6,7 @@ extern "C" {
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -17,6 +18,9 @@ namespace show {
 namespace {
 
 constexpr AVRational kSampleTime{1, kExportSampleRate};
+// A packet worth this many times the samples it gave has lost sound: more than the spread of
+// packet sizes in a file of variable bit rate.
+constexpr int64_t kLostRatio = 4;
 
 // Lets FFmpeg's reading give up as soon as a stop is asked for, however long a call would take.
 int interrupted(void*) { return stopRequested() ? 1 : 0; }
@@ -39,11 +43,11 @@ void SoundDecoder::open(const std::string& path) {
     // On failure FFmpeg frees the context itself.
     const int opened = avformat_open_input(&format, path.c_str(), nullptr, nullptr);
     throwIfStopped();
-    if (opened < 0) throw UnplayableSound("not a sound file (" + ffmpegError(opened) + ")");
+    if (opened < 0) throw UnplayableSound("not a sound file");
     format_.reset(format);
     const int found = avformat_find_stream_info(format, nullptr);
     throwIfStopped();
-    if (found < 0) throw UnplayableSound("not a sound file (" + ffmpegError(found) + ")");
+    if (found < 0) throw UnplayableSound("not a sound file");
     const AVCodec* decoder = nullptr;
     stream_ = av_find_best_stream(format, AVMEDIA_TYPE_AUDIO, -1, -1, &decoder, 0);
     if (stream_ < 0 || !decoder) throw UnplayableSound("holds no sound");
@@ -77,32 +81,35 @@ bool SoundDecoder::next(std::vector<float>& piece) {
             flushed_ = true;
             continue;
         }
-        if (packet_->stream_index == stream_) {
-            fillSkippedBytes(*packet_, piece);
-            const int64_t samples =
-                packet_->duration > 0
-                    ? av_rescale_q(packet_->duration, timeBase_, kSampleTime)
-                    : av_rescale(codec_->frame_size, kExportSampleRate, codec_->sample_rate);
-            // A packet that does not decode is silence as long as it would have sounded.
-            if (avcodec_send_packet(codec_.get(), packet_.get()) < 0 || !receive(piece)) {
-                silence(samples, piece);
-            }
-            bytesRead_ += packet_->size;
-            samplesRead_ += samples;
-            nextByte_ = packet_->pos >= 0 ? packet_->pos + packet_->size : -1;
-        }
+        if (packet_->stream_index == stream_) decodePacket(piece);
         av_packet_unref(packet_.get());
     }
     return true;
 }
 
-// Bytes skipped between two packets were sound the file has lost (FFmpeg reads on to the next
-// packet it recognises); less than a packet's worth is padding, not sound.
-void SoundDecoder::fillSkippedBytes(const AVPacket& packet, std::vector<float>& piece) {
-    if (nextByte_ < 0 || packet.pos < 0 || bytesRead_ == 0) return;
-    const int64_t skipped = packet.pos - nextByte_;
-    if (skipped < packet.size) return;
-    silence(skipped * samplesRead_ / bytesRead_, piece);
+// Decodes one packet. Its bytes, with any skipped before it, are worth as many samples as the
+// bytes of the good packets before were: FFmpeg reads past bytes that are no sound, skipping them
+// or taking them into a packet. A packet that gives far fewer samples than its bytes are worth, or
+// none, lost the rest, which becomes silence.
+void SoundDecoder::decodePacket(std::vector<float>& piece) {
+    const int64_t frameSamples =
+        packet_->duration > 0
+            ? av_rescale_q(packet_->duration, timeBase_, kSampleTime)
+            : av_rescale(codec_->frame_size, kExportSampleRate, codec_->sample_rate);
+    const int64_t skipped =
+        nextByte_ >= 0 && packet_->pos > nextByte_ ? packet_->pos - nextByte_ : 0;
+    const int64_t bytes = skipped + packet_->size;
+    const size_t before = piece.size();
+    const bool decoded = avcodec_send_packet(codec_.get(), packet_.get()) >= 0 && receive(piece);
+    const auto produced = static_cast<int64_t>(piece.size() - before);
+    const int64_t worth = bytesRead_ > 0 ? bytes * samplesRead_ / bytesRead_ : frameSamples;
+    if (!decoded || worth > kLostRatio * std::max(produced, frameSamples)) {
+        silence(std::max(worth, frameSamples) - produced, piece);
+    } else {
+        bytesRead_ += bytes;
+        samplesRead_ += produced;
+    }
+    nextByte_ = packet_->pos >= 0 ? packet_->pos + packet_->size : -1;
 }
 
 void SoundDecoder::silence(int64_t samples, std::vector<float>& piece) {

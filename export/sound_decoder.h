@@ -37,8 +37,7 @@ public:
 
 private:
     void open(const std::string& path);
-    // Silence for the bytes skipped before this packet, at the rate of the packets before it.
-    void fillSkippedBytes(const AVPacket& packet, std::vector<float>& piece);
+    void decodePacket(std::vector<float>& piece);
     void silence(int64_t samples, std::vector<float>& piece);
     bool receive(std::vector<float>& piece);
     void resample(const AVFrame* frame, std::vector<float>& piece);
@@ -50,7 +49,7 @@ private:
     FrameHandle frame_;
     int stream_ = -1;
     AVRational timeBase_{1, 1};
-    // Where the last packet's bytes ended, and the bytes and samples read in packets so far.
+    // Where the last packet's bytes ended, and the bytes and samples of the good packets so far.
     int64_t nextByte_ = -1;
     int64_t bytesRead_ = 0;
     int64_t samplesRead_ = 0;
