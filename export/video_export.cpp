@@ -36,9 +36,15 @@ void writeText(const std::string& path, const std::string& text) {
     if (!out) throw ExportError("cannot write " + escaped(path));
 }
 
-// One line for each sound file the show wanted and cannot have; unless allowed, the export stops
-// there: a film without its narration is not what was asked for.
-void reportUnplayable(const SoundBank& sounds, bool allowed, std::ostream& errors) {
+// One line for each sound file the show wanted and cannot have, and for each with lost stretches;
+// unless allowed, a file that cannot be played stops the export: a film without its narration is
+// not what was asked for.
+void reportSoundFaults(const SoundBank& sounds, bool allowed, std::ostream& errors) {
+    for (const auto& [path, lostMs] : sounds.damaged()) {
+        errors << "presentation: " << escaped(path) << ": " << lostMs / 1000 << "."
+               << lostMs % 1000 / 100 << " s cannot be decoded and are silent in the video"
+               << std::endl;
+    }
     const auto& unplayable = sounds.unplayable();
     for (const auto& [path, why] : unplayable) {
         errors << "presentation: " << (allowed ? "silent in the video: " : "cannot play ")
@@ -68,7 +74,7 @@ void exportVideo(const ExportOptions& options, const FileSystem& files, const Tt
     VirtualShow planning(screen, files, fonts, sounds, firstRunErrors);
     planning.start();
     const ShowPlan plan = planShow(planning);
-    reportUnplayable(sounds, options.allowMissingSound, errors);
+    reportSoundFaults(sounds, options.allowMissingSound, errors);
     if (plan.lengthMs <= 0 || plan.chapters.empty()) throw ExportError("the show did not play");
     const std::vector<CaptionCue> captions = showCaptions(plan.sounds, files, errors);
 
