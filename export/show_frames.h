@@ -3,11 +3,11 @@
 #include <ostream>
 
 #include "mp4_writer.h"
+#include "platform/sdl/sdl_handles.h"
 #include "platform/units.h"
 #include "render/stage_renderer.h"
 #include "render/surface_target.h"
 #include "render/tooltip_tracker.h"
-#include "platform/sdl/sdl_handles.h"
 
 namespace show {
 
