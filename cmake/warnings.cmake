@@ -3,7 +3,8 @@
 if(MSVC)
   add_compile_options(/W4)
 else()
-  add_compile_options(-Wall -Wextra -Wpedantic)
+  # -Wconversion: a silent narrowing (a 64-bit count into a double or an int) is written out.
+  add_compile_options(-Wall -Wextra -Wpedantic -Wconversion)
 endif()
 if(SHOW_WERROR)
   if(MSVC)

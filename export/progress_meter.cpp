@@ -34,7 +34,8 @@ void ProgressMeter::update(int slide, int64_t doneMs) {
 void ProgressMeter::finish() { write(slides_ - 1, totalMs_, true); }
 
 void ProgressMeter::write(int slide, int64_t doneMs, bool last) {
-    const double fraction = std::clamp(static_cast<double>(doneMs) / totalMs_, 0.0, 1.0);
+    const double fraction =
+        std::clamp(static_cast<double>(doneMs) / static_cast<double>(totalMs_), 0.0, 1.0);
     const double elapsed =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
     const int filled = static_cast<int>(fraction * kBarWidth);

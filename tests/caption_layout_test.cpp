@@ -208,7 +208,7 @@ TEST(CaptionLayout, OverTheWholeShowTheCaptionCoversNothingAtEveryScreenSize) {
             if (vtt.empty()) continue;
             const CaptionFile file = readWebVtt(vtt);
             ASSERT_TRUE(file.ok) << sound;
-            show.addSound(sound, file.cues.back().endMs / 1000.0 + 1);
+            show.addSound(sound, static_cast<double>(file.cues.back().endMs) / 1000.0 + 1);
             show.addTextFile(sound.substr(0, sound.size() - 4) + ".vtt", vtt);
         }
         frmMain& f = show.launch();

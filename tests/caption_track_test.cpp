@@ -31,7 +31,7 @@ public:
     void pause() override {}
     void stop() override {}
     double currentPosition() override {
-        return (clock_.nowMs() - startedAt_) / kStepMs * kStepMs / 1000.0;
+        return static_cast<double>((clock_.nowMs() - startedAt_) / kStepMs * kStepMs) / 1000.0;
     }
     bool failedToPlay() const override { return false; }
     void setVolume(int) override {}

@@ -85,7 +85,7 @@ std::string runSequence(uint32_t seed, int events) {
     for (const auto& [name, typical] : typicalSounds()) {
         // At least the start-up allowance of the track: through the player's interface a sound
         // that ended sooner cannot be told from one that has not started to move.
-        const double seconds = 0.25 + (rng() % 600) / 10.0;
+        const double seconds = 0.25 + static_cast<double>(rng() % 600) / 10.0;
         show.addSound(name, seconds);
         const std::string file = name.substr(0, name.size() - 4) + ".vtt";
         switch (rng() % 6) {

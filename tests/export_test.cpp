@@ -81,7 +81,7 @@ TEST(ExportSounds, TheRecordingPlayerNotesEveryStretchThatSounded) {
     const auto length = bank.length(a);
     ASSERT_TRUE(length);
     // The tone is 1.071 s long; three of them, decoded.
-    EXPECT_NEAR(3213, *length * 1000 / kExportSampleRate, 30);
+    EXPECT_NEAR(3213.0, static_cast<double>(*length * 1000 / kExportSampleRate), 30);
 
     SimClock clock;
     RecordingPlayer player(clock, bank);

@@ -79,7 +79,8 @@ TEST(PicturesDue, AWholeShowUnderAutoPlayNeverShowsAPictureThatWasNotKept) {
     EXPECT_EQ(std::vector<std::string>{}, watch.late);
     // The cache stays small whatever the length of the show: a slide's picture, a few cue frames,
     // the next slide's picture and the buttons; every picture of the show would take 89 MiB.
-    EXPECT_LE(watch.mostBytes, 16u << 20) << watch.mostBytes / 1048576.0 << " MiB";
+    EXPECT_LE(watch.mostBytes, 16u << 20)
+        << static_cast<double>(watch.mostBytes) / 1048576.0 << " MiB";
 }
 
 // An animated slide replayed or shown again after a loop starts from its first frame, which

@@ -80,7 +80,7 @@ TEST(SlideSetup, SlideZeroMovesThePromptAndButtonsIntoTheTopStrip) {
 }
 
 TEST(SlideSetup, ClearsTheSlideStateAndOutOfRangeNumbersLeaveTheStageAlone) {
-    for (int16_t outOfRange : {25, 26, -1, 32767}) {
+    for (const int16_t outOfRange : {int16_t{25}, int16_t{26}, int16_t{-1}, int16_t{32767}}) {
         SimShow show;
         frmMain& f = show.launch();
         show.startShow();

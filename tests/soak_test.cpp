@@ -40,12 +40,12 @@ std::string runSequence(uint32_t seed, int events) {
     options.sounds = {};
     SimShow show(options);
     for (const auto& [name, typical] : typicalSounds()) {
-        const int kind = rng() % 10;
+        const int kind = static_cast<int>(rng() % 10);
         if (kind == 0) continue;  // missing
         if (kind == 1) {
             show.addBrokenSound(name);
         } else {
-            show.addSound(name, 0.2 + (rng() % 1200) / 10.0);
+            show.addSound(name, 0.2 + static_cast<double>(rng() % 1200) / 10.0);
         }
     }
     frmMain& f = show.launch();
@@ -62,8 +62,8 @@ std::string runSequence(uint32_t seed, int events) {
                 break;
             }
             case 1: {  // a click anywhere
-                const double x = rng() % 21000;
-                const double y = rng() % 12000;
+                const double x = static_cast<double>(rng() % 21000);
+                const double y = static_cast<double>(rng() % 12000);
                 const StageElement* hit = f.elementAt(x, y);
                 if (hit == &f.LabelExit) allowed = Ending::ExitLabel;
                 f.mouseDown(x, y, false);

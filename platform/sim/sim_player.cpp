@@ -20,7 +20,9 @@ void SimPlayer::start() {
     state_ = State::Playing;
 }
 
-double SimPlayer::elapsed() const { return (clock_.nowMs() - startedAt_) / 1000.0; }
+double SimPlayer::elapsed() const {
+    return static_cast<double>(clock_.nowMs() - startedAt_) / 1000.0;
+}
 
 bool SimPlayer::active() {
     if (state_ == State::Playing && elapsed() >= duration_) state_ = State::Stopped;
