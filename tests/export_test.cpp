@@ -162,11 +162,12 @@ TEST(ExportSounds, ADamagedStretchIsKeptAsSilenceOfItsLength) {
     bytes.replace(8000, 9000, junk(9000));
     const auto damaged = bank.length(folder.file("damaged.mp3", bytes));
     ASSERT_TRUE(intact && damaged);
-    EXPECT_NEAR(*intact * 1000 / kExportSampleRate, *damaged * 1000 / kExportSampleRate, 60);
+    EXPECT_NEAR(static_cast<double>(*intact), static_cast<double>(*damaged),
+                0.06 * kExportSampleRate);
     ASSERT_EQ(1u, bank.damaged().size());
     EXPECT_EQ(folder.path() + "/damaged.mp3", bank.damaged()[0].first);
     // 9000 bytes of a 6426-byte-per-1.6-second file: about 2.25 s.
-    EXPECT_NEAR(2250, bank.damaged()[0].second, 150);
+    EXPECT_NEAR(2250.0, static_cast<double>(bank.damaged()[0].second), 150);
     EXPECT_TRUE(bank.unplayable().empty());
 }
 

@@ -186,6 +186,7 @@ done
 
 # A start music shorter than the title card's build-up: slide 0 starts when it is over.
 e2e_make_show "$work/short" "$program" 2
+cp "$E2E_SOUND_SOURCE"/*.vtt "$work/short/Sound/"
 : >"$work/short/Sound/Music.mp3"
 for ((i = 0; i < 4; i++)); do cat "$E2E_TONE" >>"$work/short/Sound/Music.mp3"; done
 "$work/short/presentation" --export "$work/short/show.mp4" --quiet --fps 5 2>"$work/stderr" ||
