@@ -84,6 +84,9 @@ void Mp4Writer::openVideo(int width, int height, int framesPerSecond) {
     av_dict_set(&options, "crf", kQuality, 0);
     // A frame forced to be a key frame is an IDR frame, where a decoder can start after a seek.
     av_dict_set(&options, "forced-idr", "1", 0);
+    // No look-ahead: the frame types are known (a key frame at each new picture, no B-frames), and
+    // the frames it would hold cost 70 MB at 1920x1080.
+    av_dict_set(&options, "x264-params", "rc-lookahead=0:sync-lookahead=0:mbtree=0", 0);
     const int result = avcodec_open2(video_.get(), codec, &options);
     av_dict_free(&options);
     check(result, "cannot open the H.264 encoder");
