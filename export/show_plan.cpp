@@ -7,6 +7,7 @@
 #include "engine/slide_table.h"
 #include "platform/file_system.h"
 #include "stop_signals.h"
+#include "toolkit/escaped_text.h"
 #include "virtual_show.h"
 
 namespace show {
@@ -58,13 +59,13 @@ std::vector<CaptionCue> readCaptions(const std::string& soundPath, const FileSys
     const FileContents contents = files.readFile(path, kLargestCaptionFile);
     if (contents.outcome == FileContents::Outcome::Missing) return {};
     if (contents.outcome == FileContents::Outcome::Refused) {
-        errors << "presentation: captions not read from " << path << ": " << contents.error
+        errors << "presentation: captions not read from " << escaped(path) << ": " << contents.error
                << std::endl;
         return {};
     }
     CaptionFile file = readWebVtt(contents.bytes);
     if (!file.ok) {
-        errors << "presentation: captions not read from " << path << ": " << file.error
+        errors << "presentation: captions not read from " << escaped(path) << ": " << file.error
                << std::endl;
         return {};
     }

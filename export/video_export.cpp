@@ -152,6 +152,14 @@ int exportShow(const ExportOptions& options, const FileSystem& files, const TtfF
         why = e.what();
         status = 1;
     }
+    // A stop may first show as a failure elsewhere (a sound thread's decoding interrupted): it is
+    // told as the stop it is.
+    try {
+        throwIfStopped();
+    } catch (const ExportError& e) {
+        why = e.what();
+        status = e.exitStatus();
+    }
     if (!options.quiet && isatty(STDERR_FILENO)) errors << "\n";
     errors << failureLine(why, status) << std::endl;
     return status;
