@@ -104,7 +104,7 @@ void SoundDecoder::decodePacket(std::vector<float>& piece) {
     const auto produced = static_cast<int64_t>(piece.size() - before);
     const int64_t worth = bytesRead_ > 0 ? bytes * samplesRead_ / bytesRead_ : frameSamples;
     if (!decoded || worth > kLostRatio * std::max(produced, frameSamples)) {
-        silence(std::max(worth, frameSamples) - produced, piece);
+        silence(std::max<int64_t>(std::max(worth, frameSamples) - produced, 0), piece);
     } else {
         bytesRead_ += bytes;
         samplesRead_ += produced;
