@@ -242,7 +242,11 @@ stop_export() {
   grep -q "export stopped by a signal; nothing written" "$work/stderr" || e2e_fail "$(cat "$work/stderr")"
 }
 # The planning pass is under way once the program has the long narration open.
-planning() { ls -l "/proc/$pid/fd" 2>/dev/null | grep -q Title.mp3; }
+planning() {
+  local fd
+  for fd in "/proc/$pid/fd/"*; do [[ "$(readlink "$fd")" == */Title.mp3 ]] && return 0; done
+  return 1
+}
 stop_export "$work/junk" TERM 143 planning
 writing() { [[ -n "$(find "$work/stopped" -name '*.part' -size +0)" ]]; }
 stop_export "$work/real" INT 130 writing
