@@ -185,6 +185,9 @@ void SdlEventLoop::handle(const SDL_Event& event) {
                 sink_.mouseUp(twips(event.button.x), twips(event.button.y));
             }
             break;
+        case SDL_KEYDOWN:
+            sink_.keyDown(virtualKeyCode(event.key.keysym.sym), modifierMask(event.key.keysym.mod));
+            break;
         case SDL_KEYUP:
             sink_.keyUp(virtualKeyCode(event.key.keysym.sym), modifierMask(event.key.keysym.mod));
             break;

@@ -2,8 +2,8 @@
 #include <cstdio>
 #include <string>
 
-#include "engine/frm_main.h"
 #include "cue_tables.h"
+#include "engine/frm_main.h"
 #include "slide_table.h"
 #include "toolkit/int16.h"
 

@@ -89,6 +89,11 @@ void frmMain::mouseUp(double x, double y) {
     dispatcher_.run(binding->second.handlerName, binding->second.handler);
 }
 
+void frmMain::keyDown(int16_t keyCode, int16_t shift) {
+    noteInput();
+    dispatcher_.run("Form_KeyDown", [=] { Form_KeyDown(keyCode, shift); });
+}
+
 void frmMain::keyUp(int16_t keyCode, int16_t shift) {
     noteInput();
     dispatcher_.run("Form_KeyUp", [=] { Form_KeyUp(keyCode, shift); });

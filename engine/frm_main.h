@@ -43,6 +43,7 @@ public:
     // release on the same element; the press that completes a double click makes none.
     void mouseDown(double x, double y, bool doubleClick) override;
     void mouseUp(double x, double y) override;
+    void keyDown(int16_t keyCode, int16_t shift) override;
     void keyUp(int16_t keyCode, int16_t shift) override;
     void runDueTimers() override;
     std::optional<int64_t> nextTimerDue() const override;
@@ -103,6 +104,7 @@ public:
     void LayOutStartScreen();
     void LabelExit_Click();
     void Image1_Click();
+    void Form_KeyDown(int16_t keyCode, int16_t shift);
     void Form_KeyUp(int16_t keyCode, int16_t shift);
 
     // Start screen, slide set-up and slide change (engine/).

@@ -55,6 +55,12 @@ constexpr double kFullScreenWidth = 12000;
 
 }  // namespace
 
+// Acts on a pressed key: in kiosk mode the operator's chord ends the program as Q goes down, so
+// it does not matter in which order the three keys are let go.
+void frmMain::Form_KeyDown(int16_t keyCode, int16_t shift) {
+    if (kiosk_ && operatorChord(keyCode, shift)) End();
+}
+
 // Acts on a released key: X and Esc end the program (in kiosk mode only the operator's chord
 // does), the other keys of the table drive the show while it is full screen.
 void frmMain::Form_KeyUp(int16_t keyCode, int16_t shift) {

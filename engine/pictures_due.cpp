@@ -1,7 +1,7 @@
 #include <vector>
 
-#include "engine/frm_main.h"
 #include "cue_tables.h"
+#include "engine/frm_main.h"
 #include "slide_table.h"
 
 namespace show {

@@ -1,7 +1,7 @@
 #include "slide_table.h"
 
-#include "engine/frm_main.h"
 #include "cue_tables.h"
+#include "engine/frm_main.h"
 
 namespace show {
 

@@ -4,7 +4,8 @@
 
 namespace show {
 
-// What an event loop delivers to the window: clicks, key releases, timer ticks and the close.
+// What an event loop delivers to the window: clicks, key presses and releases, timer ticks and
+// the close.
 class EventSink {
 public:
     virtual ~EventSink() = default;
@@ -13,7 +14,9 @@ public:
     // completes a double click (the second, fourth... press in quick succession) says so.
     virtual void mouseDown(double x, double y, bool doubleClick) = 0;
     virtual void mouseUp(double x, double y) = 0;
-    // A key release as a Windows virtual-key code with the modifier mask (Shift 1, Ctrl 2, Alt 4).
+    // A key press and a key release as a Windows virtual-key code with the mask of the modifiers
+    // held at that moment (Shift 1, Ctrl 2, Alt 4).
+    virtual void keyDown(int16_t keyCode, int16_t shift) = 0;
     virtual void keyUp(int16_t keyCode, int16_t shift) = 0;
     // Runs every timer tick due by now.
     virtual void runDueTimers() = 0;

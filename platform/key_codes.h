@@ -8,6 +8,9 @@ namespace show {
 // Windows spellings leave them alone.
 constexpr int16_t kVkReturn = 13;
 constexpr int16_t kVkShift = 16;
+constexpr int16_t kVkControl = 17;
+// Alt.
+constexpr int16_t kVkMenu = 18;
 constexpr int16_t kVkEscape = 27;
 constexpr int16_t kVkSpace = 32;
 constexpr int16_t kVkLeft = 37;

@@ -133,6 +133,48 @@ TEST(Kiosk, PassersByCannotEndItAndTheOperatorsChordDoes) {
         });
 }
 
+// Ctrl+Alt+Q as people and tools press it: whichever order the three keys are let go in, the
+// show ends once Q is down with Ctrl and Alt held; Q pressed first still ends it when let go
+// under Ctrl and Alt. Each step is a key going down (+) or up (-); the modifier mask of each
+// event is what is held at that moment, as the keyboard reports it.
+TEST(Kiosk, TheOperatorsChordEndsItWhateverOrderTheKeysAreLetGo) {
+    const struct {
+        const char* steps;
+        bool expected;  // ended
+    } rows[] = {
+        {"C+ A+ Q+ C- A- Q-", true},  // as xdotool key ctrl+alt+q sends it
+        {"C+ A+ Q+ A- C- Q-", true},
+        {"A+ C+ Q+ Q- A- C-", true},
+        {"C+ A+ Q+ Q- C- A-", true},
+        {"Q+ C+ A+ Q- A- C-", true},  // Q first, let go under the chord
+        {"Q+ C+ A+ A- C- Q-", false},
+        {"C+ Q+ Q- C- A+ Q+ Q- A-", false},
+        {"C+ A+ C- Q+ Q- A-", false},
+    };
+    checkTable(
+        rows, [](const auto& row) { return std::string(row.steps); },
+        [](const auto& row) {
+            SimShow show(kioskOptions());
+            frmMain& f = show.launch();
+            show.runUntilSlideIndex(3);
+            int16_t held = 0;
+            const std::string steps = row.steps;
+            for (std::size_t i = 0; i + 1 < steps.size(); i += 3) {
+                const char key = steps[i];
+                const bool down = steps[i + 1] == '+';
+                const int16_t code = key == 'C' ? kVkControl : key == 'A' ? kVkMenu : kVkQ;
+                const int16_t mask = key == 'C' ? kCtrlMask : key == 'A' ? kAltMask : 0;
+                held = static_cast<int16_t>(down ? held | mask : held & ~mask);
+                if (down) {
+                    show.keyDown(code, held);
+                } else {
+                    show.keyUp(code, held);
+                }
+            }
+            return f.ended();
+        });
+}
+
 TEST(Kiosk, StartMusicThatEndsFirstStartsTheShowInsteadOfEndingIt) {
     SimShow::Options options = kioskOptions();
     options.sounds["Music.mp3"] = 3;

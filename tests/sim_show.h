@@ -55,7 +55,13 @@ public:
     void release(const StageElement& element);
     void click(const StageElement& element);
     void doubleClick(const StageElement& element);
-    void key(int16_t keyCode, int16_t shift = 0) { form_->keyUp(keyCode, shift); }
+    // A key pressed and released with these modifiers held, as a keyboard delivers it.
+    void key(int16_t keyCode, int16_t shift = 0) {
+        form_->keyDown(keyCode, shift);
+        form_->keyUp(keyCode, shift);
+    }
+    void keyDown(int16_t keyCode, int16_t shift) { form_->keyDown(keyCode, shift); }
+    void keyUp(int16_t keyCode, int16_t shift) { form_->keyUp(keyCode, shift); }
 
     // Full path of a file in the Sound folder.
     std::string sound(const std::string& name) const;

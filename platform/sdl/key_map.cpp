@@ -16,8 +16,8 @@ struct KeyRow {
 const KeyRow kKeyTable[] = {
     {SDLK_BACKSPACE, 8},     {SDLK_TAB, 9},           {SDLK_RETURN, kVkReturn},
     {SDLK_KP_ENTER, kVkReturn},
-    {SDLK_LSHIFT, kVkShift}, {SDLK_RSHIFT, kVkShift}, {SDLK_LCTRL, 17},   {SDLK_RCTRL, 17},
-    {SDLK_LALT, 18},         {SDLK_RALT, 18},         {SDLK_PAUSE, 19},   {SDLK_CAPSLOCK, 20},
+    {SDLK_LSHIFT, kVkShift}, {SDLK_RSHIFT, kVkShift}, {SDLK_LCTRL, kVkControl}, {SDLK_RCTRL, kVkControl},
+    {SDLK_LALT, kVkMenu},     {SDLK_RALT, kVkMenu},         {SDLK_PAUSE, 19},   {SDLK_CAPSLOCK, 20},
     {SDLK_ESCAPE, kVkEscape}, {SDLK_SPACE, kVkSpace}, {SDLK_PAGEUP, 33},  {SDLK_PAGEDOWN, 34},
     {SDLK_END, 35},          {SDLK_HOME, 36},         {SDLK_LEFT, kVkLeft}, {SDLK_UP, kVkUp},
     {SDLK_RIGHT, kVkRight},  {SDLK_DOWN, kVkDown},    {SDLK_PRINTSCREEN, 44}, {SDLK_INSERT, 45},

@@ -11,5 +11,7 @@ using SurfaceHandle = Handle<SDL_Surface, SDL_FreeSurface>;
 using TextureHandle = Handle<SDL_Texture, SDL_DestroyTexture>;
 using RendererHandle = Handle<SDL_Renderer, SDL_DestroyRenderer>;
 using FontHandle = Handle<TTF_Font, TTF_CloseFont>;
+using WindowHandle = Handle<SDL_Window, SDL_DestroyWindow>;
+using CursorHandle = Handle<SDL_Cursor, SDL_FreeCursor>;
 
 }  // namespace show

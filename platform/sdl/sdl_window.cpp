@@ -19,29 +19,29 @@ constexpr Uint64 kWindowManagerWaitMs = 100;
 
 SdlWindow::SdlWindow(PixelSize client, uint32_t color, bool actualSize, std::ostream& errors)
     : actualSize_(actualSize) {
-    window_ = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, client.width,
-                               client.height, SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI);
+    window_.reset(SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, client.width,
+                                   client.height, SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!window_) {
         throw std::runtime_error(std::string("cannot create the window: ") + SDL_GetError());
     }
-    if (!actualSize) desktopScale_ = readDesktopScale(window_, errors);
+    if (!actualSize) desktopScale_ = readDesktopScale(window_.get(), errors);
     readDesktop();
     if (scale_ != 1) {
-        SDL_SetWindowSize(window_, static_cast<int>(std::lround(client.width * scale_)),
+        SDL_SetWindowSize(window_.get(), static_cast<int>(std::lround(client.width * scale_)),
                           static_cast<int>(std::lround(client.height * scale_)));
     }
-    setFrameHints(window_, true);
-    picture_ = std::make_unique<WindowPicture>(window_, color);
-    watch_ = std::make_unique<DesktopWatch>(window_);
+    setFrameHints(window_.get(), true);
+    picture_ = std::make_unique<WindowPicture>(window_.get(), color);
+    watch_ = std::make_unique<DesktopWatch>(window_.get());
     setIcon();
 }
 
 void SdlWindow::readDesktop() {
     const bool hadWindowManager = desktop_.windowManager;
-    desktop_ = readDesktopInfo(window_);
+    desktop_ = readDesktopInfo(window_.get());
     const PixelRect& primary = desktop_.primary;
     scale_ = fitScale({primary.width, primary.height}, desktopScale_, actualSize_);
-    if (hadWindowManager && !desktop_.windowManager) forgetFrame(window_);
+    if (hadWindowManager && !desktop_.windowManager) forgetFrame(window_.get());
 }
 
 bool SdlWindow::followDesktop() {
@@ -53,23 +53,20 @@ bool SdlWindow::followDesktop() {
     return coveredScreen || scale_ != scaleBefore;
 }
 
-SdlWindow::~SdlWindow() {
-    SDL_DestroyWindow(window_);
-    SDL_FreeCursor(busyCursor_);
-    SDL_FreeCursor(arrowCursor_);
-}
+SdlWindow::~SdlWindow() = default;
 
 void SdlWindow::setIcon() {
     const EmbeddedAsset* icon = findEmbeddedAsset("window_icon.bmp");
     if (!icon) return;
     const SurfaceHandle surface(
         SDL_LoadBMP_RW(SDL_RWFromConstMem(icon->data, static_cast<int>(icon->size)), 1));
-    if (surface) SDL_SetWindowIcon(window_, surface.get());
+    if (surface) SDL_SetWindowIcon(window_.get(), surface.get());
 }
 
 SdlWindow::Frame SdlWindow::reportedFrame() const {
     Frame f;
-    if (SDL_GetWindowBordersSize(window_, &f.top, &f.left, &f.bottom, &f.right) != 0) return {};
+    if (SDL_GetWindowBordersSize(window_.get(), &f.top, &f.left, &f.bottom, &f.right) != 0)
+        return {};
     return f;
 }
 
@@ -87,8 +84,8 @@ SdlWindow::Frame SdlWindow::frame() const {
 PixelRect SdlWindow::outerRect() const {
     if (pending_) return *pending_;
     int x = 0, y = 0, w = 0, h = 0;
-    SDL_GetWindowPosition(window_, &x, &y);
-    SDL_GetWindowSize(window_, &w, &h);
+    SDL_GetWindowPosition(window_.get(), &x, &y);
+    SDL_GetWindowSize(window_.get(), &w, &h);
     const Frame f = frame();
     return {x - f.left, y - f.top, w + f.left + f.right, h + f.top + f.bottom};
 }
@@ -107,7 +104,7 @@ void SdlWindow::setOuterRect(const PixelRect& rect) {
 bool SdlWindow::placePending() {
     if (hidePending_) {
         hidePending_ = false;
-        SDL_HideWindow(window_);
+        SDL_HideWindow(window_.get());
         return false;
     }
     if (mapPending_ && !desktop_.windowManager) {
@@ -116,7 +113,7 @@ bool SdlWindow::placePending() {
         // frame goes straight to the screen, not first to a hidden window and then across again.
         mapPending_ = false;
         picture_->holdNothing();
-        SDL_ShowWindow(window_);
+        SDL_ShowWindow(window_.get());
         mappedUnpainted_ = true;
         return true;
     }
@@ -133,7 +130,7 @@ bool SdlWindow::placePending() {
         picture_->freeze();
         changing_ = true;
     }
-    if (title) SDL_SetWindowTitle(window_, title->c_str());
+    if (title) SDL_SetWindowTitle(window_.get(), title->c_str());
     if (redecorate) applyDecoration(*decoration);
     if (replace) place(*outer);
     return changing_;
@@ -151,7 +148,7 @@ void SdlWindow::presented() {
         // frame: the desktop stays as it was until both are done.
         if (desktop_.windowManager) picture_->freeze();
         picture_->holdDrawn();
-        SDL_ShowWindow(window_);
+        SDL_ShowWindow(window_.get());
         waitForWindowManager([this] { return reportedFrame().empty() != decorated(); });
         waitForWindowManager([this] { return picture_->active(); });
         picture_->reveal();
@@ -170,11 +167,11 @@ void SdlWindow::place(const PixelRect& outer) {
     const PixelRect client{outer.x + f.left, outer.y + f.top,
                            std::max(1, outer.width - f.left - f.right),
                            std::max(1, outer.height - f.top - f.bottom)};
-    if (moveResize(window_, client, f.left, f.top)) {
+    if (moveResize(window_.get(), client, f.left, f.top)) {
         auto placed = [this, &client] {
             int x = 0, y = 0, w = 0, h = 0;
-            SDL_GetWindowPosition(window_, &x, &y);
-            SDL_GetWindowSize(window_, &w, &h);
+            SDL_GetWindowPosition(window_.get(), &x, &y);
+            SDL_GetWindowSize(window_.get(), &w, &h);
             return PixelRect{x, y, w, h} == client;
         };
         // A window manager answers in its own time; without one the answer is there already.
@@ -186,8 +183,8 @@ void SdlWindow::place(const PixelRect& outer) {
         }
         if (placed()) return;
     }
-    SDL_SetWindowSize(window_, client.width, client.height);
-    SDL_SetWindowPosition(window_, client.x, client.y);
+    SDL_SetWindowSize(window_.get(), client.width, client.height);
+    SDL_SetWindowPosition(window_.get(), client.x, client.y);
 }
 
 // The window manager has answered once the frame it reports matches the decoration asked for.
@@ -215,26 +212,27 @@ void SdlWindow::setDecorated(bool decorated) {
 }
 
 void SdlWindow::applyDecoration(bool decorated) {
-    SDL_SetWindowBordered(window_, decorated ? SDL_TRUE : SDL_FALSE);
-    setFrameHints(window_, decorated);
+    SDL_SetWindowBordered(window_.get(), decorated ? SDL_TRUE : SDL_FALSE);
+    setFrameHints(window_.get(), decorated);
     waitForWindowManager([this] { return reportedFrame().empty() != this->decorated(); });
 }
 
 bool SdlWindow::decorated() const {
     if (pendingDecorated_) return *pendingDecorated_;
-    return (SDL_GetWindowFlags(window_) & SDL_WINDOW_BORDERLESS) == 0;
+    return (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_BORDERLESS) == 0;
 }
 
 bool SdlWindow::maximized() const {
-    return (SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED) != 0;
+    return (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MAXIMIZED) != 0;
 }
 
 void SdlWindow::setNormalState() {
     auto normal = [this] {
-        return (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)) == 0;
+        return (SDL_GetWindowFlags(window_.get()) &
+                (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)) == 0;
     };
     if (normal()) return;
-    SDL_RestoreWindow(window_);
+    SDL_RestoreWindow(window_.get());
     waitForWindowManager(normal);
 }
 
@@ -243,7 +241,7 @@ void SdlWindow::setNormalState() {
 bool SdlWindow::learnFrame() {
     if (mapped() || !decorated()) return false;
     if (!desktop_.windowManager) return frameLearnt_ = true;
-    if (!requestFrameExtents(window_)) return false;
+    if (!requestFrameExtents(window_.get())) return false;
     const Uint64 until = SDL_GetTicks64() + kWindowManagerWaitMs;
     while (reportedFrame().empty() && SDL_GetTicks64() < until) {
         SDL_PumpEvents();
@@ -279,7 +277,7 @@ void SdlWindow::setVisible(bool visible) {
         picture_->freeze();
         changing_ = true;
     }
-    SDL_ShowWindow(window_);
+    SDL_ShowWindow(window_.get());
     waitForWindowManager([this] { return reportedFrame().empty() != decorated(); });
     waitForWindowManager([this] { return picture_->active(); });
     if (!pending_) return;
@@ -288,7 +286,9 @@ void SdlWindow::setVisible(bool visible) {
     place(outer);
 }
 
-bool SdlWindow::mapped() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_SHOWN) != 0; }
+bool SdlWindow::mapped() const {
+    return (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_SHOWN) != 0;
+}
 
 // A shown window's title bar changes with the rest of the frame, from placePending().
 void SdlWindow::setTitle(const std::string& title) {
@@ -296,18 +296,18 @@ void SdlWindow::setTitle(const std::string& title) {
         pendingTitle_ = title;
         return;
     }
-    SDL_SetWindowTitle(window_, title.c_str());
+    SDL_SetWindowTitle(window_.get(), title.c_str());
 }
 
 void SdlWindow::setBusyPointer(bool busy) {
     busy_ = busy;
-    if (busyCursor_) SDL_SetCursor(busy ? busyCursor_ : arrowCursor_);
+    if (busyCursor_) SDL_SetCursor(busy ? busyCursor_.get() : arrowCursor_.get());
 }
 
 void SdlWindow::loadPointers() {
     if (busyCursor_) return;
-    busyCursor_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_WAIT);
-    arrowCursor_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+    busyCursor_.reset(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_WAIT));
+    arrowCursor_.reset(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW));
     setBusyPointer(busy_);
 }
 

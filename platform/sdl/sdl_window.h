@@ -7,10 +7,8 @@
 
 #include "desktop_info.h"
 #include "platform/native_window.h"
+#include "sdl_handles.h"
 #include "window_picture.h"
-
-struct SDL_Window;
-struct SDL_Cursor;
 
 namespace show {
 
@@ -52,7 +50,7 @@ public:
     PrimaryScreen primaryScreen() const override { return {desktop_.primary, scale_}; }
     void repaint() override { repaintRequested_ = true; }
 
-    SDL_Window* handle() const { return window_; }
+    SDL_Window* handle() const { return window_.get(); }
     // Physical pixels per logical pixel.
     double scale() const { return scale_; }
     // Reads the desktop again after it changed (screens, primary monitor, window manager). A
@@ -90,7 +88,8 @@ private:
     // Reads the desktop as it is now, keeping the scale and the frame in step with it.
     void readDesktop();
 
-    SDL_Window* window_ = nullptr;
+    // Made first and so freed last, after what watches and pictures it.
+    WindowHandle window_;
     bool actualSize_;
     // The scale the desktop asks for, read once at start.
     double desktopScale_ = 1;
@@ -98,8 +97,8 @@ private:
     double scale_ = 1;
     std::unique_ptr<DesktopWatch> watch_;
     std::unique_ptr<WindowPicture> picture_;
-    SDL_Cursor* busyCursor_ = nullptr;
-    SDL_Cursor* arrowCursor_ = nullptr;
+    CursorHandle busyCursor_;
+    CursorHandle arrowCursor_;
     bool busy_ = false;
     bool repaintRequested_ = false;
     // The frame was learnt before the window was first shown: it is placed before it shows.

@@ -26,29 +26,8 @@ namespace {
 std::atomic<int> arrived{0};
 int wakePipe[2] = {-1, -1};
 
-void endBy(int signal) {
-    ::signal(signal, SIG_DFL);
-    raise(signal);
-}
-
-// Async-signal-safe only: an atomic, write, setitimer, signal and raise.
-void onStopSignal(int signal) {
-    int none = 0;
-    if (!arrived.compare_exchange_strong(none, signal)) return endBy(signal);
-    const int saved = errno;
-    if (wakePipe[1] >= 0) {
-        const char byte = 1;
-        [[maybe_unused]] const ssize_t written = ::write(wakePipe[1], &byte, 1);
-    }
-    itimerval watchdog{};
-    watchdog.it_value.tv_sec = kStopGraceMs / 1000;
-    watchdog.it_value.tv_usec = (kStopGraceMs % 1000) * 1000;
-    setitimer(ITIMER_REAL, &watchdog, nullptr);
-    errno = saved;
-}
-
-// The loop did not end the show in time: the process ends as the signal asked.
-void onWatchdog(int) { endBy(arrived.load()); }
+// The show ends as asked: status 0, as when the loop ends it in time. _exit is async-signal-safe.
+void endNow(int) { _exit(0); }
 
 void install(int signal, void (*handler)(int)) {
     struct sigaction action {};
@@ -56,6 +35,25 @@ void install(int signal, void (*handler)(int)) {
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
     sigaction(signal, &action, nullptr);
+}
+
+// Async-signal-safe only: an atomic, write, sigaction and setitimer. A second signal ends the
+// process at once. The watchdog's SIGALRM is taken only from now on: until a stop signal has
+// arrived, SIGALRM keeps its default action for whoever else sends it.
+void onStopSignal(int signal) {
+    int none = 0;
+    if (!arrived.compare_exchange_strong(none, signal)) return endNow(signal);
+    const int saved = errno;
+    if (wakePipe[1] >= 0) {
+        const char byte = 1;
+        [[maybe_unused]] const ssize_t written = ::write(wakePipe[1], &byte, 1);
+    }
+    install(SIGALRM, endNow);
+    itimerval watchdog{};
+    watchdog.it_value.tv_sec = kStopGraceMs / 1000;
+    watchdog.it_value.tv_usec = (kStopGraceMs % 1000) * 1000;
+    setitimer(ITIMER_REAL, &watchdog, nullptr);
+    errno = saved;
 }
 
 }  // namespace
@@ -81,7 +79,6 @@ StopSignals::StopSignals(std::function<void()> wake) {
             // still ends the process in time.
         }
     }
-    install(SIGALRM, onWatchdog);
     install(SIGTERM, onStopSignal);
     install(SIGINT, onStopSignal);
 }

@@ -7,8 +7,10 @@ namespace show {
 // into a quit event, but that event waits in SDL's queue behind everything else, and SDL's own
 // X11 pump can be busy for minutes under an input storm. So the program's own handlers take
 // them: they raise a flag the event loop checks between batches of events, wake the loop through
-// a watcher thread, and arm a watchdog that ends the process by the same signal if the loop has
-// not ended it normally by kStopGraceMs. A second signal ends the process at once.
+// a watcher thread, and arm a watchdog that ends the process if the loop has not ended it
+// normally by kStopGraceMs. A second signal ends the process at once. However it ends, fast or
+// slow build, the exit status is 0, as for any other normal end. Other signals keep their
+// default actions: SIGALRM is taken for the watchdog only once a stop signal has arrived.
 //
 // Only one may exist at a time; it must be made before SDL is started. On Windows, and wherever
 // these signals are not delivered as on POSIX, it leaves SDL's handling as it is.
