@@ -37,9 +37,10 @@ constexpr const char* kCaptionStyle =
 
 }  // namespace
 
-Mp4Writer::Mp4Writer(const std::string& path, int width, int height, int framesPerSecond,
-                     const std::vector<Chapter>& chapters)
-    : path_(path), sound_(/* MP4 keeps the encoder's set-up in its header */ true) {
+Mp4Writer::Mp4Writer(const std::string& path, const std::string& shownPath, int width, int height,
+                     int framesPerSecond, const std::vector<Chapter>& chapters)
+    : shownPath_(escaped(shownPath)),
+      sound_(/* MP4 keeps the encoder's set-up in its header */ true) {
     AVFormatContext* format = nullptr;
     check(avformat_alloc_output_context2(&format, nullptr, "mp4", path.c_str()),
           "cannot make an MP4 file");
@@ -51,12 +52,12 @@ Mp4Writer::Mp4Writer(const std::string& path, int width, int height, int framesP
     audioStream_->time_base = {1, kExportSampleRate};
     openCaptions();
     addChapters(chapters);
-    check(avio_open(&format_->pb, path.c_str(), AVIO_FLAG_WRITE), "cannot write " + escaped(path));
+    check(avio_open(&format_->pb, path.c_str(), AVIO_FLAG_WRITE), "cannot write " + shownPath_);
     AVDictionary* options = nullptr;
     av_dict_set(&options, "movflags", "+faststart", 0);
     const int result = avformat_write_header(format_.get(), &options);
     av_dict_free(&options);
-    check(result, "cannot write the header of " + escaped(path));
+    check(result, "cannot write the header of " + shownPath_);
 }
 
 void Mp4Writer::openVideo(int width, int height, int framesPerSecond) {
@@ -192,8 +193,8 @@ void Mp4Writer::addCaption(const CaptionCue& cue) {
 void Mp4Writer::finish() {
     encodeVideo(nullptr);
     writeSoundUpTo(INT64_MAX);
-    check(av_write_trailer(format_.get()), "cannot finish " + escaped(path_));
-    check(avio_closep(&format_->pb), "cannot close " + escaped(path_));
+    check(av_write_trailer(format_.get()), "cannot finish " + shownPath_);
+    check(avio_closep(&format_->pb), "cannot close " + shownPath_);
 }
 
 void Mp4Writer::encodeVideo(AVFrame* frame) {
@@ -212,7 +213,7 @@ void Mp4Writer::write(AVPacket* packet, AVStream* stream) {
     packet->stream_index = stream->index;
     const int result = av_interleaved_write_frame(format_.get(), packet);
     av_packet_unref(packet);
-    check(result, "cannot write " + escaped(path_));
+    check(result, "cannot write " + shownPath_);
 }
 
 }  // namespace show

@@ -26,8 +26,9 @@ struct FramePixels {
 // only after finish().
 class Mp4Writer {
 public:
-    Mp4Writer(const std::string& path, int width, int height, int framesPerSecond,
-              const std::vector<Chapter>& chapters);
+    // Writes to `path`; messages name the file as `shownPath` (the name it will have).
+    Mp4Writer(const std::string& path, const std::string& shownPath, int width, int height,
+              int framesPerSecond, const std::vector<Chapter>& chapters);
     Mp4Writer(const Mp4Writer&) = delete;
     Mp4Writer& operator=(const Mp4Writer&) = delete;
 
@@ -51,7 +52,7 @@ private:
     void encodeVideo(AVFrame* frame);
     void write(AVPacket* packet, AVStream* stream);
 
-    std::string path_;
+    std::string shownPath_;
     OutputHandle format_;
     CodecHandle video_;
     CodecHandle captions_;

@@ -86,8 +86,8 @@ void exportVideo(const ExportOptions& options, const FileSystem& files, const Tt
     VirtualShow show(screen, files, fonts, sounds, errors);
     show.start(options.burnCaptions);
     ShowFrames frames(show, options.size, FilmLook{options.controls}, fonts, errors);
-    Mp4Writer writer(video.path(), options.size.width, options.size.height, options.framesPerSecond,
-                     plan.chapters);
+    Mp4Writer writer(video.path(), options.path, options.size.width, options.size.height,
+                     options.framesPerSecond, plan.chapters);
     // The sound is mixed and encoded on threads of its own while the pictures are drawn. Those
     // threads own their mix: should the export stop half-way, they may still be mixing until the
     // writer, going, stops them.

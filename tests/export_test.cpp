@@ -307,7 +307,7 @@ TEST(ExportCaptions, ACaptionReachesTheTrackAsItIs) {
     std::string text = "Line one \\N {not a style} caf\xc3\xa9\nline two ";
     while (text.size() < 5000) text += "and on ";
     {
-        Mp4Writer writer(path, 64, 64, 25, {{0, 0, 1000, "Title"}});
+        Mp4Writer writer(path, path, 64, 64, 25, {{0, 0, 1000, "Title"}});
         writer.encodeSoundInBackground(
             [](int64_t, size_t count, float* out) { std::fill(out, out + count, 0.0f); },
             kExportSampleRate);

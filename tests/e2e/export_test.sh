@@ -5,8 +5,8 @@
 # and 3 and on three other slides (grabbed as thumbnailers grab them), no control or prompt in the
 # picture, the loudness, and its playback in a <video> element with the captions as <track>.
 # Then: burned-in captions, missing narration with and without --allow-missing-sound, a start
-# music shorter than the title card, a closed pipe on standard error, and stops by signals in the
-# planning pass and while writing. A failing export leaves no file behind.
+# music shorter than the title card, a closed pipe on standard error, a file size limit, and stops
+# by signals in the planning pass and while writing. A failing export leaves no file behind.
 #
 # Usage: export_test.sh PROGRAM PICTURES_FOLDER NODE_MODULES
 set -uo pipefail
@@ -196,6 +196,19 @@ grep -q "^00:00:04.900 --> " "$work/short/show.vtt" || e2e_fail "captions: $(hea
 # Standard error closed early: the export goes on and finishes (its progress is lost).
 "$work/show/presentation" --export "$work/out/piped.mp4" --fps 5 2>&1 | head -c 10 >/dev/null
 [[ ${PIPESTATUS[0]} == 0 && -f "$work/out/piped.mp4" ]] || e2e_fail "a closed pipe stopped the export"
+
+# Past a file size limit (ulimit -f, in blocks of 512 bytes) the write fails, and the export with
+# it: status 1, the video's name in the message and nothing left behind.
+mkdir -p "$work/limited"
+(
+  ulimit -f 100
+  exec "$work/show/presentation" --export "$work/limited/show.mp4" --quiet --fps 5
+) 2>"$work/stderr"
+status=$?
+((status == 1)) || e2e_fail "past a file size limit: status $status; $(cat "$work/stderr")"
+grep -q "export failed: cannot write .*limited/show.mp4: File too large" "$work/stderr" ||
+  e2e_fail "$(cat "$work/stderr")"
+[[ -z "$(ls -A "$work/limited")" ]] || e2e_fail "left past a file size limit: $(ls -A "$work/limited")"
 
 # A folder that cannot be written: a clear error, status 2, nothing left behind.
 mkdir "$work/locked"
