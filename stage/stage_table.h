@@ -15,7 +15,9 @@ inline const FontSpec kExitFont{"MS Sans Serif", 8.25, true, false};
 inline const FontSpec kPromptFont{"MS Sans Serif", 14.25, true, false};
 
 // Every element of the stage with its starting properties, in drawing order: an element earlier
-// in the list is drawn above every later one (timers draw nothing). This one list makes the
+// in the list is drawn above every later one (timers draw nothing). The buttons and the exit label
+// come first, so that no slide picture ever covers them, on any screen: on a small one a picture
+// can reach up to the button row. This one list makes the
 // stage's members, their starting properties and their stacking, so that a name cannot be
 // misspelt in one place only.
 //   TIMER(name, interval ms, enabled)
@@ -29,6 +31,13 @@ inline const FontSpec kPromptFont{"MS Sans Serif", 14.25, true, false};
     TIMER(TimerWait, 1000, false) \
     TIMER(Timer2, 5500, true) \
     TIMER(Timer1, 2000, false) \
+    PICTURE(ImageGo,           9840,  1920,  690,  690, false, false, "autoplay_on.jpg",                  46,  46, "Back") \
+    PICTURE(ImageStep,         9000,  1920,  690,  690, false, false, "autoplay_off.jpg",                 46,  46, "Back") \
+    PICTURE(ImageAutoPlay,     9000,  1080,  690,  690, false, false, "autoplay_off.jpg",                 46,  46, "Auto Play - OFF") \
+    PICTURE(ImageReplay,      10650,  1080,  285,  690, false, false, "replay.jpg",                       19,  46, "Replay") \
+    PICTURE(ImageBack,         9960,  1080,  690,  690, false, false, "back.jpg",                         46,  46, "Back") \
+    PICTURE(ImageNext,        10920,  1080,  690,  690, false, false, "next.jpg",                         46,  46, "Next") \
+    LABEL(LabelExit,             30,    30, false, "X",                 0x008080,    kWhite,      kExitFont,    Alignment::Left) \
     PICTURE(ImageTra1,         9600,  3960,  840,  975, false, true,  "daily_usage_chart.jpg",           800, 640, "") \
     PICTURE(ImageAna1,         6720,  3960,  840,  975, false, true,  "number_analysis_chart.jpg",       811, 640, "") \
     PICTURE(ImageSum1,         1920,  3960,  840,  975, false, true,  "summary_chart.jpg",               824, 640, "") \
@@ -60,12 +69,6 @@ inline const FontSpec kPromptFont{"MS Sans Serif", 14.25, true, false};
     ARRAY_PICTURE(Image5,  7,  5520,  1320,  480,  615, false, true,  "diagram_complete_link_dim.jpg",   924, 665, "") \
     ARRAY_PICTURE(Image5,  6,  4920,  1320,  480,  615, false, true,  "diagram_operator_link_lit.jpg",   924, 665, "") \
     ARRAY_PICTURE(Image5,  5,  4320,  1320,  480,  615, false, true,  "diagram_operator.jpg",            924, 665, "") \
-    PICTURE(ImageGo,           9840,  1920,  690,  690, false, false, "autoplay_on.jpg",                  46,  46, "Back") \
-    PICTURE(ImageStep,         9000,  1920,  690,  690, false, false, "autoplay_off.jpg",                 46,  46, "Back") \
-    PICTURE(ImageAutoPlay,     9000,  1080,  690,  690, false, false, "autoplay_off.jpg",                 46,  46, "Auto Play - OFF") \
-    PICTURE(ImageReplay,      10650,  1080,  285,  690, false, false, "replay.jpg",                       19,  46, "Replay") \
-    PICTURE(ImageBack,         9960,  1080,  690,  690, false, false, "back.jpg",                         46,  46, "Back") \
-    PICTURE(ImageNext,        10920,  1080,  690,  690, false, false, "next.jpg",                         46,  46, "Next") \
     PICTURE(ImageEnd,          8280,   120,  840,  975, false, true,  "thank_you.jpg",                   617, 367, "") \
     ARRAY_PICTURE(Image5,  4,  3720,  1320,  480,  615, false, true,  "diagram_extension_arrows.jpg",    924, 665, "") \
     ARRAY_PICTURE(Image5,  3,  3120,  1320,  480,  615, false, true,  "diagram_extensions.jpg",          924, 665, "") \
@@ -81,7 +84,6 @@ inline const FontSpec kPromptFont{"MS Sans Serif", 14.25, true, false};
     ARRAY_PICTURE(Image7,  1,  1920,  2880,  480,  615, false, true,  "report_page.jpg",                 800, 640, "") \
     ARRAY_PICTURE(Image7,  0,   960,  2880,  840,  975, false, true,  "report_page.jpg",                 800, 640, "") \
     PICTURE(Image6,            6360,   120,  840,  975, false, true,  "banner_main_functions.jpg",       817, 600, "") \
-    LABEL(LabelExit,             30,    30, false, "X",                 0x008080,    kWhite,      kExitFont,    Alignment::Left) \
     LABEL(Label3,                 0,   360, false, "Label3",            kButtonText, kButtonFace, kDefaultFont, Alignment::Left) \
     LABEL(Label2,                 0,   600, false, "Label2",            0x000000,    kButtonFace, kDefaultFont, Alignment::Left) \
     ARRAY_PICTURE(Image5,  0,   960,  1320,  840,  975, false, true,  "diagram_complete.jpg",            924, 665, "") \

@@ -1,6 +1,8 @@
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 #include "assets/embedded_assets.h"
@@ -128,6 +130,42 @@ TEST(StageElements, ClicksGoToTheTopmostVisibleElement) {
     stage.ImageReplay.setVisible(true);
     EXPECT_EQ(stage.elementAt(overlapX, 100), &stage.ImageReplay);
     EXPECT_EQ(stage.elementAt(1500, 100), &stage.ImageNext);
+}
+
+// On the smallest screen, without a window manager, slide pictures reach up to the button row;
+// the buttons and the exit label still take every click on them and are drawn whole, at every
+// moment of the whole show: each of their corners and their centre is theirs.
+TEST(StageElements, ButtonsAndTheExitLabelStayOnTopOfEverySlideOnASmallScreen) {
+    SimShow::Options options;
+    options.screen = {{0, 0, 1024, 768}, 1};
+    options.frame = {0, 0};
+    SimShow show(options);
+    frmMain& f = show.launch();
+    show.startShow();
+    const StageElement* const controls[] = {&f.ImageAutoPlay, &f.ImageReplay, &f.ImageBack,
+                                            &f.ImageNext, &f.LabelExit};
+    int checked = 0;
+    while (!f.ended() && f.SlideIndex < 25) {
+        for (const StageElement* control : controls) {
+            if (!control->visible()) continue;
+            const double x0 = control->left() + 1, x1 = control->left() + control->width() - 1;
+            const double y0 = control->top() + 1, y1 = control->top() + control->height() - 1;
+            const double points[][2] = {
+                {x0, y0}, {x1, y0}, {x0, y1}, {x1, y1}, {(x0 + x1) / 2, (y0 + y1) / 2}};
+            for (const auto& point : points) {
+                // Replay overlaps Next by a pixel as designed: one control may cover another.
+                const StageElement* top = f.elementAt(point[0], point[1]);
+                const bool aControl =
+                    std::find(std::begin(controls), std::end(controls), top) != std::end(controls);
+                ASSERT_TRUE(aControl)
+                    << control->name() << " under " << (top ? top->name() : "nothing")
+                    << " on slide " << f.SlideIndex - 1 << " at " << show.now() << " ms";
+            }
+            ++checked;
+        }
+        show.advanceBy(500);
+    }
+    EXPECT_GT(checked, 1000) << "the buttons were looked at through the whole show";
 }
 
 }  // namespace show
