@@ -11,7 +11,8 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: presentation [--captions] [--actual-size] [--kiosk[=SECONDS]] "
-    "[--export FILE.mp4 [--size WxH] [--quiet]] [--help]";
+    "[--export FILE.mp4 [--size WxH] [--fps N] [--controls] [--burn-captions] "
+    "[--allow-missing-sound] [--quiet]] [--help]";
 
 #ifdef SHOW_HAVE_EXPORT
 constexpr bool kCanExport = true;
@@ -23,7 +24,8 @@ constexpr bool kCanExport = false;
 struct Reading {
     ShowOptions& options;
     bool helpWanted = false;
-    bool sized = false;
+    // An option that only an export takes was given.
+    bool exportOnly = false;
 };
 
 // How an option takes its value: none, only after an equals sign ("--kiosk=60"), or after an
@@ -98,12 +100,36 @@ const Option kOptions[] = {
      [](auto value, Reading& r) {
          if (!value || !readSize(*value, r.options))
              return std::string("--size wants even WIDTHxHEIGHT, such as 1920x1080");
-         r.sized = true;
+         r.exportOnly = true;
+         return std::string();
+     }},
+    {"--fps", Takes::Value, "--fps N",
+     "the video's frames a second, constant, from 1 to 60 (default 25)",
+     [](auto value, Reading& r) {
+         const auto fps = value ? number(*value, 1, 60) : std::nullopt;
+         if (!fps) return std::string("--fps wants whole frames a second from 1 to 60");
+         r.options.exportFps = *fps;
+         r.exportOnly = true;
+         return std::string();
+     }},
+    {"--controls", Takes::Nothing, "--controls",
+     "keep the live show's buttons and start prompt in the video, as\n"
+     "                    a screen recording shows them",
+     [](auto, Reading& r) { r.options.exportControls = r.exportOnly = true; return std::string(); }},
+    {"--burn-captions", Takes::Nothing, "--burn-captions",
+     "draw the captions into the picture too, for players that play\n"
+     "                    muted and show no caption track",
+     [](auto, Reading& r) { r.options.burnCaptions = r.exportOnly = true; return std::string(); }},
+    {"--allow-missing-sound", Takes::Nothing, "--allow-missing-sound",
+     "export even when sound files cannot be played, with silence in\n"
+     "                    their place",
+     [](auto, Reading& r) {
+         r.options.allowMissingSound = r.exportOnly = true;
          return std::string();
      }},
     {"--quiet", Takes::Nothing, "--quiet",
      "no progress on standard error while exporting",
-     [](auto, Reading& r) { r.options.quiet = true; return std::string(); }},
+     [](auto, Reading& r) { r.options.quiet = r.exportOnly = true; return std::string(); }},
     {"--help", Takes::Nothing, "--help",
      "print this help and exit",
      [](auto, Reading& r) { r.helpWanted = true; return std::string(); }},
@@ -113,8 +139,11 @@ const Option kOptions[] = {
 void printHelp(std::ostream& out) {
     out << kUsage << "\n\nPlays the narrated presentation.\n\n";
     for (const Option& option : kOptions) {
-        out << "  " << option.shown << std::string(18 - option.shown.size(), ' ') << option.help
-            << "\n";
+        // A long option's help starts on the line below it.
+        const size_t width = option.shown.size();
+        out << "  " << option.shown
+            << (width < 18 ? std::string(18 - width, ' ') : "\n" + std::string(20, ' '))
+            << option.help << "\n";
     }
     out << "\nCaptions are read from the WebVTT file beside each narration, such as\n"
            "Sound/Title.vtt for Sound/Title.mp3.\n"
@@ -169,8 +198,10 @@ std::optional<int> readCommandLine(int argc, const char* const* argv, ShowOption
         }
     }
     // Options that belong to another, or cannot go together.
-    if (options.exportPath.empty() && (reading.sized || options.quiet)) {
-        return refuse("--size and --quiet go with --export");
+    if (options.exportPath.empty() && reading.exportOnly) {
+        return refuse(
+            "--size, --fps, --controls, --burn-captions, --allow-missing-sound and "
+            "--quiet go with --export");
     }
     if (!options.exportPath.empty() && options.kioskIdleSeconds) {
         return refuse("--kiosk and --export do not go together");

@@ -15,11 +15,16 @@ struct ShowOptions {
     // Kiosk mode: the show loops and cannot be ended by a passer-by; after this many seconds
     // without input in the middle of the show it returns to the start screen.
     std::optional<int> kioskIdleSeconds;
-    // Export the show to this video file instead of playing it, at this size, without progress
-    // when quiet.
+    // Export the show to this video file instead of playing it, at this size and frame rate,
+    // with the live show's controls or not, captions drawn into the picture or not, sound files
+    // that cannot be played allowed or not, and without progress when quiet.
     std::string exportPath;
     int exportWidth = 1366;
     int exportHeight = 768;
+    int exportFps = 25;
+    bool exportControls = false;
+    bool burnCaptions = false;
+    bool allowMissingSound = false;
     bool quiet = false;
 };
 

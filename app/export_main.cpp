@@ -21,7 +21,10 @@ int main(int argc, char** argv) {
         TtfFonts fonts;
         SdlFileSystem files(argv[0], std::cerr);
         const ExportOptions exportOptions{
-            options.exportPath, {options.exportWidth, options.exportHeight}, options.quiet};
+            options.exportPath,   {options.exportWidth, options.exportHeight},
+            options.exportFps,    options.exportControls,
+            options.burnCaptions, options.allowMissingSound,
+            options.quiet};
         return exportShow(exportOptions, files, fonts, std::cerr);
     } catch (const std::exception& e) {
         std::cerr << "presentation: " << e.what() << std::endl;

@@ -4,10 +4,17 @@
 
 namespace show {
 
-// Why the export failed, in words for the user.
+// Why the export failed, in words for the user, with the program's exit status: 1 for a failure,
+// 2 for a wrong argument (such as a destination that cannot be written), 128 + the signal's
+// number for a stop asked for by a signal.
 class ExportError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit ExportError(const std::string& what, int exitStatus = 1)
+        : std::runtime_error(what), exitStatus_(exitStatus) {}
+    int exitStatus() const { return exitStatus_; }
+
+private:
+    int exitStatus_;
 };
 
 // FFmpeg's text for one of its error codes.

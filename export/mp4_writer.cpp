@@ -1,17 +1,16 @@
 #include "mp4_writer.h"
 
 extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
 #include <libavutil/opt.h>
-#include <libswscale/swscale.h>
 }
 
 #include <algorithm>
 #include <cstring>
 #include <thread>
 
-#include "sound_bank.h"
+#include "ffmpeg_call.h"
+#include "sound_decoder.h"
+#include "toolkit/escaped_text.h"
 
 namespace show {
 
@@ -20,6 +19,9 @@ namespace {
 constexpr AVRational kMilliseconds{1, 1000};
 // Quality of the pictures: text stays crisp.
 constexpr const char* kQuality = "20";
+// A key frame at least this often, in seconds, besides those of new pictures: a player seeking
+// into a long still picture decodes no more than this.
+constexpr int kKeyFrameSeconds = 10;
 
 // The header of the captions' style, in the form FFmpeg's mov_text encoder reads: white text at
 // the bottom, centred.
@@ -33,76 +35,48 @@ constexpr const char* kCaptionStyle =
     "\r\n[Events]\r\n"
     "Format: Layer, Start, End, Style, Name, MarginL, MarginR, MarginV, Effect, Text\r\n";
 
-// A caption's text as an ASS dialogue line: line breaks become \N, and braces, which would start
-// style overrides, become round brackets.
-std::string dialogue(const std::string& text) {
-    std::string line = "0,0,Default,,0,0,0,,";
-    for (const char c : text) {
-        if (c == '\n') {
-            line += "\\N";
-        } else if (c == '{') {
-            line += '(';
-        } else if (c == '}') {
-            line += ')';
-        } else {
-            line += c;
-        }
-    }
-    return line;
-}
-
 }  // namespace
 
-Mp4Writer::Mp4Writer(const std::string& path, int width, int height,
-                     const std::vector<Chapter>& chapters)
-    : path_(path), sound_(/* MP4 keeps the encoder's set-up in its header */ true) {
-    check(avformat_alloc_output_context2(&format_, nullptr, "mp4", path.c_str()),
+Mp4Writer::Mp4Writer(const std::string& path, const std::string& shownPath, int width, int height,
+                     int framesPerSecond, const std::vector<Chapter>& chapters)
+    : shownPath_(escaped(shownPath)),
+      sound_(/* MP4 keeps the encoder's set-up in its header */ true) {
+    AVFormatContext* format = nullptr;
+    check(avformat_alloc_output_context2(&format, nullptr, "mp4", path.c_str()),
           "cannot make an MP4 file");
-    packet_ = checkMade(av_packet_alloc(), "cannot make a packet");
-    openVideo(width, height);
-    audioStream_ = checkMade(avformat_new_stream(format_, nullptr), "cannot add the sound");
+    format_.reset(format);
+    packet_.reset(checkMade(av_packet_alloc(), "cannot make a packet"));
+    openVideo(width, height, framesPerSecond);
+    audioStream_ = checkMade(avformat_new_stream(format_.get(), nullptr), "cannot add the sound");
     sound_.describe(audioStream_->codecpar);
     audioStream_->time_base = {1, kExportSampleRate};
     openCaptions();
     addChapters(chapters);
-    check(avio_open(&format_->pb, path.c_str(), AVIO_FLAG_WRITE), "cannot write " + path);
+    check(avio_open(&format_->pb, path.c_str(), AVIO_FLAG_WRITE), "cannot write " + shownPath_);
     AVDictionary* options = nullptr;
     av_dict_set(&options, "movflags", "+faststart", 0);
-    const int result = avformat_write_header(format_, &options);
+    const int result = avformat_write_header(format_.get(), &options);
     av_dict_free(&options);
-    check(result, "cannot write the header of " + path);
+    check(result, "cannot write the header of " + shownPath_);
 }
 
-Mp4Writer::~Mp4Writer() {
-    sws_freeContext(scaler_);
-    av_frame_free(&picture_);
-    av_packet_free(&packet_);
-    avcodec_free_context(&video_);
-    avcodec_free_context(&captions_);
-    if (format_ && format_->pb) avio_closep(&format_->pb);
-    avformat_free_context(format_);
-}
-
-void Mp4Writer::openVideo(int width, int height) {
+void Mp4Writer::openVideo(int width, int height, int framesPerSecond) {
     const AVCodec* codec = avcodec_find_encoder_by_name("libx264");
     if (!codec) throw ExportError("this FFmpeg has no H.264 encoder (libx264)");
-    videoStream_ = checkMade(avformat_new_stream(format_, nullptr), "cannot add the video");
-    video_ = checkMade(avcodec_alloc_context3(codec), "cannot make the video encoder");
+    videoStream_ = checkMade(avformat_new_stream(format_.get(), nullptr), "cannot add the video");
+    video_.reset(checkMade(avcodec_alloc_context3(codec), "cannot make the video encoder"));
     video_->width = width;
     video_->height = height;
     video_->pix_fmt = AV_PIX_FMT_YUV420P;
-    video_->time_base = kMilliseconds;
-    // Frames come only when the picture changes; a nominal rate keeps the encoder's level within
-    // what every decoder takes (with the millisecond time base alone it would reckon with a
-    // thousand frames a second).
-    video_->framerate = {25, 1};
+    video_->time_base = {1, framesPerSecond};
+    video_->framerate = {framesPerSecond, 1};
+    video_->gop_size = kKeyFrameSeconds * framesPerSecond;
     video_->colorspace = AVCOL_SPC_BT709;
     video_->color_primaries = AVCOL_PRI_BT709;
     video_->color_trc = AVCOL_TRC_BT709;
     video_->color_range = AVCOL_RANGE_MPEG;
     video_->thread_count = 2;
-    // Every picture is a key frame: frames to reorder would only delay the timestamps, by whole
-    // pictures of a variable frame rate.
+    // No frames to reorder: each frame's picture is decodable as soon as it arrives.
     video_->max_b_frames = 0;
     if (format_->oformat->flags & AVFMT_GLOBALHEADER) video_->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
     AVDictionary* options = nullptr;
@@ -111,43 +85,52 @@ void Mp4Writer::openVideo(int width, int height) {
     av_dict_set(&options, "crf", kQuality, 0);
     // A frame forced to be a key frame is an IDR frame, where a decoder can start after a seek.
     av_dict_set(&options, "forced-idr", "1", 0);
-    const int result = avcodec_open2(video_, codec, &options);
+    // No look-ahead: the frame types are known (a key frame at each new picture, no B-frames), and
+    // the frames it would hold cost 70 MB at 1920x1080.
+    av_dict_set(&options, "x264-params", "rc-lookahead=0:sync-lookahead=0:mbtree=0", 0);
+    const int result = avcodec_open2(video_.get(), codec, &options);
     av_dict_free(&options);
     check(result, "cannot open the H.264 encoder");
-    check(avcodec_parameters_from_context(videoStream_->codecpar, video_), "video parameters");
-    videoStream_->time_base = kMilliseconds;
+    check(avcodec_parameters_from_context(videoStream_->codecpar, video_.get()),
+          "video parameters");
+    videoStream_->time_base = video_->time_base;
+    videoStream_->avg_frame_rate = video_->framerate;
 
-    picture_ = checkMade(av_frame_alloc(), "cannot make a video frame");
+    picture_.reset(checkMade(av_frame_alloc(), "cannot make a video frame"));
     picture_->format = AV_PIX_FMT_YUV420P;
     picture_->width = width;
     picture_->height = height;
-    check(av_frame_get_buffer(picture_, 0), "cannot make a video frame");
-    scaler_ = sws_getContext(width, height, AV_PIX_FMT_BGR0, width, height, AV_PIX_FMT_YUV420P,
-                             SWS_BICUBIC | SWS_ACCURATE_RND, nullptr, nullptr, nullptr);
+    check(av_frame_get_buffer(picture_.get(), 0), "cannot make a video frame");
+    scaler_.reset(sws_getContext(width, height, AV_PIX_FMT_BGR0, width, height, AV_PIX_FMT_YUV420P,
+                                 SWS_BICUBIC | SWS_ACCURATE_RND, nullptr, nullptr, nullptr));
     if (!scaler_) throw ExportError("cannot convert the pictures to yuv420p");
     const int* bt709 = sws_getCoefficients(SWS_CS_ITU709);
-    sws_setColorspaceDetails(scaler_, bt709, 1, bt709, 0, 0, 1 << 16, 1 << 16);
+    sws_setColorspaceDetails(scaler_.get(), bt709, 1, bt709, 0, 0, 1 << 16, 1 << 16);
 }
 
+// The caption encoder is opened for the track's description only: its samples are written here
+// (see addCaption).
 void Mp4Writer::openCaptions() {
     const AVCodec* codec = avcodec_find_encoder(AV_CODEC_ID_MOV_TEXT);
     if (!codec) throw ExportError("this FFmpeg has no mov_text caption encoder");
-    captionStream_ = checkMade(avformat_new_stream(format_, nullptr), "cannot add the captions");
-    captions_ = checkMade(avcodec_alloc_context3(codec), "cannot make the caption encoder");
+    captionStream_ =
+        checkMade(avformat_new_stream(format_.get(), nullptr), "cannot add the captions");
+    captions_.reset(checkMade(avcodec_alloc_context3(codec), "cannot make the caption encoder"));
     captions_->time_base = kMilliseconds;
     const size_t size = std::strlen(kCaptionStyle);
     captions_->subtitle_header = static_cast<uint8_t*>(av_mallocz(size + 1));
     if (!captions_->subtitle_header) throw ExportError("cannot make the caption encoder");
     std::memcpy(captions_->subtitle_header, kCaptionStyle, size);
     captions_->subtitle_header_size = static_cast<int>(size);
-    check(avcodec_open2(captions_, codec, nullptr), "cannot open the caption encoder");
-    check(avcodec_parameters_from_context(captionStream_->codecpar, captions_),
+    check(avcodec_open2(captions_.get(), codec, nullptr), "cannot open the caption encoder");
+    check(avcodec_parameters_from_context(captionStream_->codecpar, captions_.get()),
           "caption parameters");
     captionStream_->time_base = kMilliseconds;
     av_dict_set(&captionStream_->metadata, "language", "eng", 0);
 }
 
 // One chapter per slide, titled; the muxer writes them as a chapter track and a chapter list.
+// The container owns the chapters and frees them with itself.
 void Mp4Writer::addChapters(const std::vector<Chapter>& chapters) {
     if (chapters.empty()) return;
     format_->chapters = static_cast<AVChapter**>(av_calloc(chapters.size(), sizeof(AVChapter*)));
@@ -170,83 +153,67 @@ void Mp4Writer::encodeSoundInBackground(SoundSource source, int64_t samples) {
 }
 
 void Mp4Writer::writeSoundUpTo(int64_t sample) {
-    while (AVPacket* packet = sound_.next(sample)) {
-        av_packet_rescale_ts(packet, {1, kExportSampleRate}, audioStream_->time_base);
-        try {
-            write(packet, audioStream_);
-        } catch (...) {
-            av_packet_free(&packet);
-            throw;
-        }
-        av_packet_free(&packet);
+    while (PacketHandle packet = sound_.next(sample)) {
+        av_packet_rescale_ts(packet.get(), {1, kExportSampleRate}, audioStream_->time_base);
+        write(packet.get(), audioStream_);
     }
 }
 
-void Mp4Writer::addPicture(const FramePixels& picture, int64_t ms, int64_t durationMs) {
-    writeSoundUpTo(ms * kExportSampleRate / 1000);
-    check(av_frame_make_writable(picture_), "cannot write a video frame");
-    const uint8_t* source[1] = {picture.pixels};
-    const int pitch[1] = {picture.pitch};
-    sws_scale(scaler_, source, pitch, 0, video_->height, picture_->data, picture_->linesize);
-    picture_->pts = ms;
-    // Each picture is a key frame, where a decoder can start after a seek.
-    picture_->pict_type = AV_PICTURE_TYPE_I;
-    frameDurations_[ms] = durationMs;
-    encodeVideo(picture_);
+void Mp4Writer::addFrame(const FramePixels& picture, bool changed) {
+    writeSoundUpTo(av_rescale_q(frames_, video_->time_base, {1, kExportSampleRate}));
+    if (changed || frames_ == 0) {
+        check(av_frame_make_writable(picture_.get()), "cannot write a video frame");
+        const uint8_t* source[1] = {picture.pixels};
+        const int pitch[1] = {picture.pitch};
+        sws_scale(scaler_.get(), source, pitch, 0, video_->height, picture_->data,
+                  picture_->linesize);
+    }
+    picture_->pts = frames_++;
+    picture_->pict_type = changed ? AV_PICTURE_TYPE_I : AV_PICTURE_TYPE_NONE;
+    encodeVideo(picture_.get());
 }
 
+// A mov_text sample: the text's length in two bytes, big-endian, then the text as it is. Written
+// here rather than by FFmpeg's encoder, which reads its input as ASS and would turn "\N" into a
+// line break and drop text in braces as style overrides.
 void Mp4Writer::addCaption(const CaptionCue& cue) {
-    const std::string line = dialogue(cue.text);
-    AVSubtitleRect rect{};
-    rect.type = SUBTITLE_ASS;
-    rect.ass = const_cast<char*>(line.c_str());
-    AVSubtitleRect* rects[1] = {&rect};
-    AVSubtitle subtitle{};
-    subtitle.num_rects = 1;
-    subtitle.rects = rects;
-    subtitle.end_display_time = static_cast<uint32_t>(cue.endMs - cue.startMs);
-    subtitle.pts = av_rescale_q(cue.startMs, kMilliseconds, AV_TIME_BASE_Q);
-    uint8_t buffer[4096];
-    const int size = avcodec_encode_subtitle(captions_, buffer, sizeof buffer, &subtitle);
-    check(size, "cannot encode a caption");
-    check(av_new_packet(packet_, size), "cannot make a caption packet");
-    std::memcpy(packet_->data, buffer, static_cast<size_t>(size));
+    const size_t size = std::min(cue.text.size(), kLongestCaption);
+    check(av_new_packet(packet_.get(), static_cast<int>(size + 2)), "cannot make a caption packet");
+    packet_->data[0] = static_cast<uint8_t>(size >> 8);
+    packet_->data[1] = static_cast<uint8_t>(size & 0xFF);
+    std::memcpy(packet_->data + 2, cue.text.data(), size);
     packet_->pts = cue.startMs;
     packet_->dts = cue.startMs;
     packet_->duration = cue.endMs - cue.startMs;
     packet_->flags |= AV_PKT_FLAG_KEY;
-    av_packet_rescale_ts(packet_, kMilliseconds, captionStream_->time_base);
-    write(packet_, captionStream_);
+    av_packet_rescale_ts(packet_.get(), kMilliseconds, captionStream_->time_base);
+    write(packet_.get(), captionStream_);
 }
 
 void Mp4Writer::finish() {
     encodeVideo(nullptr);
     writeSoundUpTo(INT64_MAX);
-    check(av_write_trailer(format_), "cannot finish " + path_);
-    check(avio_closep(&format_->pb), "cannot close " + path_);
+    check(av_write_trailer(format_.get()), "cannot finish " + shownPath_);
+    check(avio_closep(&format_->pb), "cannot close " + shownPath_);
 }
 
 void Mp4Writer::encodeVideo(AVFrame* frame) {
-    check(avcodec_send_frame(video_, frame), "cannot encode a picture");
+    check(avcodec_send_frame(video_.get(), frame), "cannot encode a picture");
     for (;;) {
-        const int result = avcodec_receive_packet(video_, packet_);
+        const int result = avcodec_receive_packet(video_.get(), packet_.get());
         if (result == AVERROR(EAGAIN) || result == AVERROR_EOF) return;
         check(result, "cannot encode a picture");
-        const auto duration = frameDurations_.find(packet_->pts);
-        if (duration != frameDurations_.end()) {
-            packet_->duration = duration->second;
-            frameDurations_.erase(duration);
-        }
-        av_packet_rescale_ts(packet_, video_->time_base, videoStream_->time_base);
-        write(packet_, videoStream_);
+        packet_->duration = 1;
+        av_packet_rescale_ts(packet_.get(), video_->time_base, videoStream_->time_base);
+        write(packet_.get(), videoStream_);
     }
 }
 
 void Mp4Writer::write(AVPacket* packet, AVStream* stream) {
     packet->stream_index = stream->index;
-    const int result = av_interleaved_write_frame(format_, packet);
+    const int result = av_interleaved_write_frame(format_.get(), packet);
     av_packet_unref(packet);
-    check(result, "cannot write " + path_);
+    check(result, "cannot write " + shownPath_);
 }
 
 }  // namespace show

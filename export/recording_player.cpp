@@ -7,8 +7,8 @@ namespace show {
 
 void RecordingPlayer::setURL(const std::string& path) {
     endSpan();
-    if (const DecodedSound* sound = sounds_.find(path)) {
-        player_.addFile(path, sound->seconds());
+    if (const auto length = sounds_.length(path)) {
+        player_.addFile(path, static_cast<double>(*length) / kExportSampleRate);
     } else {
         player_.removeFile(path);
     }
@@ -33,12 +33,12 @@ void RecordingPlayer::stop() {
 
 void RecordingPlayer::beginSpan() {
     if (!player_.active() || player_.paused()) return;
-    const DecodedSound* sound = sounds_.find(player_.URL());
-    if (!sound) return;
+    const auto length = sounds_.length(player_.URL());
+    if (!length) return;
     const auto from = static_cast<int64_t>(std::llround(player_.currentPosition() * 1000));
     open_ = SoundSpan{player_.URL(), clock_.nowMs(), from, 0,
                       player_.mute() ? 0.0 : player_.volume() / 100.0};
-    openFileMs_ = static_cast<int64_t>(std::llround(sound->seconds() * 1000));
+    openFileMs_ = *length * 1000 / kExportSampleRate;
 }
 
 void RecordingPlayer::endSpan() {

@@ -21,7 +21,7 @@ struct SoundSpan {
 };
 
 // The show's player for the export: plays in the clock's virtual time, each file as long as it
-// really is (decoded by the sound bank), and records every stretch of sound it played, so that the
+// really is (as the sound bank found it), and records every stretch of sound it played, so that the
 // export can mix what a viewer would have heard.
 class RecordingPlayer : public ForwardingPlayer {
 public:

@@ -11,21 +11,40 @@
 
 namespace show {
 
+namespace {
+
+// The live show's controls: the buttons, the exit letter and the start prompt (which stays in
+// the corner as a blank click spot during the slides).
+std::set<const StageElement*> controls(const frmMain& f) {
+    return {&f.ImageGo,   &f.ImageStep, &f.ImageAutoPlay, &f.ImageReplay,
+            &f.ImageBack, &f.ImageNext, &f.LabelExit,     &f.Label1};
+}
+
+}  // namespace
+
 double frameScale(PixelSize frame) { return std::min(frame.width / 1024.0, frame.height / 768.0); }
 
-ShowFrames::ShowFrames(VirtualShow& show, PixelSize frame, const TtfFonts& fonts,
+double windowScale(double logicalWidth, double logicalHeight, PixelSize frame) {
+    const double fit = std::min(frame.width / logicalWidth, frame.height / logicalHeight);
+    return fit >= 1 ? std::floor(fit) : fit;
+}
+
+ShowFrames::ShowFrames(VirtualShow& show, PixelSize frame, FilmLook look, const TtfFonts& fonts,
                        std::ostream& errors)
     : show_(show),
       frame_(frame),
+      look_(look),
       fonts_(fonts),
       errors_(errors),
       tooltip_(show.form()),
       screen_(frame.width, frame.height, frameScale(frame)),
-      screenRenderer_(screen_, show.form(), show.form(), fonts, errors) {}
+      screenRenderer_(renderer(screen_)) {}
 
-ShowFrames::~ShowFrames() {
-    windowRenderer_.reset();
-    if (composed_) SDL_FreeSurface(composed_);
+std::unique_ptr<StageRenderer> ShowFrames::renderer(DrawTarget& target) {
+    auto made =
+        std::make_unique<StageRenderer>(target, show_.form(), show_.form(), fonts_, errors_);
+    if (!look_.controls) made->leaveOut(controls(show_.form()));
+    return made;
 }
 
 bool ShowFrames::coversScreen() const {
@@ -34,42 +53,45 @@ bool ShowFrames::coversScreen() const {
     return window.width >= screen.width && window.height >= screen.height;
 }
 
-FramePixels ShowFrames::draw() {
-    if (!coversScreen()) return drawWindow();
-    screenRenderer_.keepPicturesDue();
-    screenRenderer_.draw(tooltip_, false);
+FramePixels ShowFrames::draw(bool& changed) {
+    if (!coversScreen()) return drawWindow(changed);
+    screenRenderer_->keepPicturesDue();
+    // Back from the window to the screen, the screen's frame is drawn whole.
+    changed = screenRenderer_->draw(tooltip_, windowShown_) || windowShown_;
+    windowShown_ = false;
     const SDL_Surface& surface = screen_.surface();
     return {static_cast<const uint8_t*>(surface.pixels), surface.pitch};
 }
 
-FramePixels ShowFrames::drawWindow() {
+FramePixels ShowFrames::drawWindow(bool& changed) {
     if (!window_) {
         const PixelRect client = show_.window().clientRect();
         const double screenScale = show_.window().primaryScreen().scale;
         const double logicalWidth = client.width / screenScale;
         const double logicalHeight = client.height / screenScale;
-        const double scale = std::min(frame_.width / logicalWidth, frame_.height / logicalHeight);
+        const double scale = windowScale(logicalWidth, logicalHeight, frame_);
         window_ = std::make_unique<SurfaceTarget>(
             static_cast<int>(std::lround(logicalWidth * scale)),
             static_cast<int>(std::lround(logicalHeight * scale)), scale);
-        windowRenderer_ =
-            std::make_unique<StageRenderer>(*window_, show_.form(), show_.form(), fonts_, errors_);
-        composed_ = SDL_CreateRGBSurfaceWithFormat(0, frame_.width, frame_.height, 32,
-                                                   SDL_PIXELFORMAT_XRGB8888);
+        windowRenderer_ = renderer(*window_);
+        composed_.reset(SDL_CreateRGBSurfaceWithFormat(0, frame_.width, frame_.height, 32,
+                                                       SDL_PIXELFORMAT_XRGB8888));
         if (!composed_) {
             throw std::runtime_error(std::string("cannot make a video frame: ") + SDL_GetError());
         }
     }
     windowRenderer_->keepPicturesDue();
-    windowRenderer_->draw(tooltip_, false);
+    changed = windowRenderer_->draw(tooltip_, false) || !windowShown_;
+    windowShown_ = true;
+    if (!changed) return {static_cast<const uint8_t*>(composed_->pixels), composed_->pitch};
     const Rgb back = show_.form().backColor();
     SDL_FillRect(
-        composed_, nullptr,
+        composed_.get(), nullptr,
         SDL_MapRGB(composed_->format, (back >> 16) & 0xFF, (back >> 8) & 0xFF, back & 0xFF));
     SDL_Surface* drawn = const_cast<SDL_Surface*>(&window_->surface());
     SDL_Rect place{(frame_.width - drawn->w) / 2, (frame_.height - drawn->h) / 2, drawn->w,
                    drawn->h};
-    SDL_BlitSurface(drawn, nullptr, composed_, &place);
+    SDL_BlitSurface(drawn, nullptr, composed_.get(), &place);
     return {static_cast<const uint8_t*>(composed_->pixels), composed_->pitch};
 }
 

@@ -6,24 +6,19 @@
 
 #include "engine/slide_table.h"
 #include "platform/file_system.h"
+#include "stop_signals.h"
+#include "toolkit/escaped_text.h"
 #include "virtual_show.h"
 
 namespace show {
 
 ShowPlan planShow(VirtualShow& show) {
     ShowPlan plan;
-    uint64_t changes = show.form().changes().count();
     int16_t slideIndex = show.form().SlideIndex;
-    plan.stageChangesMs.push_back(0);
     while (show.nextMs()) {
+        throwIfStopped();
         show.step();
         const frmMain& f = show.form();
-        if (f.changes().count() != changes) {
-            changes = f.changes().count();
-            if (plan.stageChangesMs.back() != show.nowMs()) {
-                plan.stageChangesMs.push_back(show.nowMs());
-            }
-        }
         // SlideIndex names the slide after the one on screen.
         if (f.SlideIndex != slideIndex && f.SlideIndex >= 1 && f.SlideIndex <= kSlideCount) {
             const int slide = f.SlideIndex - 1;
@@ -64,17 +59,31 @@ std::vector<CaptionCue> readCaptions(const std::string& soundPath, const FileSys
     const FileContents contents = files.readFile(path, kLargestCaptionFile);
     if (contents.outcome == FileContents::Outcome::Missing) return {};
     if (contents.outcome == FileContents::Outcome::Refused) {
-        errors << "presentation: captions not read from " << path << ": " << contents.error
+        errors << "presentation: captions not read from " << escaped(path) << ": " << contents.error
                << std::endl;
         return {};
     }
     CaptionFile file = readWebVtt(contents.bytes);
     if (!file.ok) {
-        errors << "presentation: captions not read from " << path << ": " << file.error
+        errors << "presentation: captions not read from " << escaped(path) << ": " << file.error
                << std::endl;
         return {};
     }
     return std::move(file.cues);
+}
+
+// A caption's text as the video carries it: without blank lines, which a WebVTT file cannot hold
+// inside a cue, and cut to kLongestCaption bytes at the start of a UTF-8 character.
+std::string carriedText(const std::string& text) {
+    std::string carried;
+    for (const char c : text) {
+        if (c != '\n' || (!carried.empty() && carried.back() != '\n')) carried += c;
+    }
+    if (carried.size() <= kLongestCaption) return carried;
+    size_t cut = kLongestCaption;
+    while (cut > 0 && (static_cast<unsigned char>(carried[cut]) & 0xC0) == 0x80) --cut;
+    carried.resize(cut);
+    return carried;
 }
 
 std::string timestamp(int64_t ms) {
@@ -101,7 +110,7 @@ std::vector<CaptionCue> showCaptions(const std::vector<SoundSpan>& sounds, const
             const int64_t end = std::min(cue.endMs, spanEnd);
             if (start >= end) continue;
             const int64_t shift = span.atMs - span.fromMs;
-            shown.push_back({start + shift, end + shift, cue.text});
+            shown.push_back({start + shift, end + shift, carriedText(cue.text)});
         }
     }
     std::sort(shown.begin(), shown.end(),

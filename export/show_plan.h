@@ -20,24 +20,27 @@ struct Chapter {
 };
 
 // The whole show's course, found by playing it once in virtual time before anything is drawn:
-// its length, what sounded when, the slides' chapters, and the moments at which the stage may
-// have changed, where the video needs a new frame. Times are the video's milliseconds.
+// its length, what sounded when and the slides' chapters. Times are the video's milliseconds.
 struct ShowPlan {
     int64_t lengthMs = 0;
     std::vector<SoundSpan> sounds;
     std::vector<Chapter> chapters;
-    std::vector<int64_t> stageChangesMs;
 };
 
-// Plays the started show to its end and notes its course.
+// The most text of one caption, in bytes: what a sample of an MP4 caption track holds (its
+// length is kept in 16 bits). Longer captions are cut, the same in the track and the WebVTT file.
+constexpr size_t kLongestCaption = 65535;
+
+// Plays the started show to its end and notes its course; a stop asked for by a signal ends it
+// (ExportError).
 ShowPlan planShow(VirtualShow& show);
 
 // The slide on screen at a moment of the video, or -1 before the first.
 int slideAt(const ShowPlan& plan, int64_t ms);
 
 // The captions of every sound that played, from the WebVTT file beside it, moved onto the video's
-// timeline and cut to the stretch that played. A caption file that cannot be read gives one line
-// on `errors` and no captions for its sound.
+// timeline, cut to the stretch that played and to kLongestCaption at a character's start. A caption
+// file that cannot be read gives one line on `errors` and no captions for its sound.
 std::vector<CaptionCue> showCaptions(const std::vector<SoundSpan>& sounds, const FileSystem& files,
                                      std::ostream& errors);
 

@@ -1,7 +1,6 @@
 #include "sound_encoder.h"
 
 extern "C" {
-#include <libavcodec/avcodec.h>
 #include <libavutil/channel_layout.h>
 }
 
@@ -22,20 +21,17 @@ constexpr int kFrameSize = 1024;
 // reaches and the frame the encoder looks ahead, so each part's encoder starts and ends in quiet.
 constexpr int kQuietMargin = 4 * kFrameSize;
 
-AVCodecContext* openEncoder(bool globalHeader) {
+CodecHandle openEncoder(bool globalHeader) {
     const AVCodec* codec = avcodec_find_encoder(AV_CODEC_ID_AAC);
     if (!codec) throw ExportError("this FFmpeg has no AAC encoder");
-    AVCodecContext* context =
-        checkMade(avcodec_alloc_context3(codec), "cannot make the sound encoder");
+    CodecHandle context(checkMade(avcodec_alloc_context3(codec), "cannot make the sound encoder"));
     context->sample_fmt = AV_SAMPLE_FMT_FLTP;
     context->sample_rate = kExportSampleRate;
     av_channel_layout_default(&context->ch_layout, 1);
     context->bit_rate = kBitRate;
     context->time_base = {1, kExportSampleRate};
     if (globalHeader) context->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
-    const int result = avcodec_open2(context, codec, nullptr);
-    if (result < 0) avcodec_free_context(&context);
-    check(result, "cannot open the AAC encoder");
+    check(avcodec_open2(context.get(), codec, nullptr), "cannot open the AAC encoder");
     return context;
 }
 
@@ -47,20 +43,13 @@ struct SoundEncoder::Part {
     int64_t to = 0;
     int64_t keptFrom = std::numeric_limits<int64_t>::min();
     int64_t keptTo = std::numeric_limits<int64_t>::max();
-    AVCodecContext* codec = nullptr;
-    AVFrame* frame = nullptr;
-    AVPacket* packet = nullptr;
-    std::deque<AVPacket*> packets;
+    CodecHandle codec;
+    FrameHandle frame;
+    PacketHandle packet;
+    std::deque<PacketHandle> packets;
     bool done = false;
     std::string error;
     std::thread thread;
-
-    ~Part() {
-        for (AVPacket*& queued : packets) av_packet_free(&queued);
-        av_packet_free(&packet);
-        av_frame_free(&frame);
-        avcodec_free_context(&codec);
-    }
 };
 
 SoundEncoder::SoundEncoder(bool globalHeader) : globalHeader_(globalHeader) {
@@ -79,13 +68,11 @@ SoundEncoder::~SoundEncoder() {
 }
 
 void SoundEncoder::describe(AVCodecParameters* stream) const {
-    check(avcodec_parameters_from_context(stream, parts_.front()->codec), "sound parameters");
+    check(avcodec_parameters_from_context(stream, parts_.front()->codec.get()), "sound parameters");
 }
 
 void SoundEncoder::start(SoundSource source, int64_t samples, int parts) {
-    source_ = std::move(source);
-    const std::vector<int64_t> seams =
-        quietSeams(source_, samples, parts, kFrameSize, kQuietMargin);
+    const std::vector<int64_t> seams = quietSeams(source, samples, parts, kFrameSize, kQuietMargin);
     for (size_t i = 0; i < seams.size(); ++i) {
         parts_.push_back(std::make_unique<Part>());
         parts_.back()->codec = openEncoder(globalHeader_);
@@ -99,19 +86,20 @@ void SoundEncoder::start(SoundSource source, int64_t samples, int parts) {
         // last may reach past its part. Only the first and last part keep those.
         if (i > 0) part.keptFrom = part.from;
         if (i < seams.size()) part.keptTo = part.to;
-        part.frame = checkMade(av_frame_alloc(), "cannot make a sound frame");
+        part.frame.reset(checkMade(av_frame_alloc(), "cannot make a sound frame"));
         part.frame->format = AV_SAMPLE_FMT_FLTP;
         part.frame->sample_rate = kExportSampleRate;
         av_channel_layout_default(&part.frame->ch_layout, 1);
         part.frame->nb_samples = part.codec->frame_size;
-        check(av_frame_get_buffer(part.frame, 0), "cannot make a sound frame");
-        part.packet = checkMade(av_packet_alloc(), "cannot make a packet");
+        check(av_frame_get_buffer(part.frame.get(), 0), "cannot make a sound frame");
+        part.packet.reset(checkMade(av_packet_alloc(), "cannot make a packet"));
     }
     for (const auto& part : parts_) {
-        part->thread = std::thread([this, &part = *part] {
+        // Each part reads its own copy of the source, which may keep its place between calls.
+        part->thread = std::thread([this, &part = *part, source] {
             std::string error;
             try {
-                encode(part);
+                encode(part, source);
             } catch (const std::exception& e) {
                 error = e.what();
             }
@@ -123,44 +111,44 @@ void SoundEncoder::start(SoundSource source, int64_t samples, int parts) {
     }
 }
 
-void SoundEncoder::encode(Part& part) {
+void SoundEncoder::encode(Part& part, const SoundSource& source) {
     for (int64_t at = part.from; at < part.to;) {
         {
             std::lock_guard<std::mutex> guard(lock_);
             if (stop_) return;
         }
         const int count = static_cast<int>(std::min<int64_t>(part.codec->frame_size, part.to - at));
-        check(av_frame_make_writable(part.frame), "cannot write a sound frame");
+        check(av_frame_make_writable(part.frame.get()), "cannot write a sound frame");
         part.frame->nb_samples = count;
         part.frame->pts = at;
-        source_(at, static_cast<size_t>(count), reinterpret_cast<float*>(part.frame->data[0]));
-        check(avcodec_send_frame(part.codec, part.frame), "cannot encode the sound");
+        source(at, static_cast<size_t>(count), reinterpret_cast<float*>(part.frame->data[0]));
+        check(avcodec_send_frame(part.codec.get(), part.frame.get()), "cannot encode the sound");
         queue(part);
         at += count;
     }
-    check(avcodec_send_frame(part.codec, nullptr), "cannot encode the sound");
+    check(avcodec_send_frame(part.codec.get(), nullptr), "cannot encode the sound");
     queue(part);
 }
 
 void SoundEncoder::queue(Part& part) {
-    AVPacket* packet = part.packet;
+    AVPacket* packet = part.packet.get();
     for (;;) {
-        const int result = avcodec_receive_packet(part.codec, packet);
+        const int result = avcodec_receive_packet(part.codec.get(), packet);
         if (result == AVERROR(EAGAIN) || result == AVERROR_EOF) return;
         check(result, "cannot encode the sound");
         if (packet->pts < part.keptFrom || packet->pts >= part.keptTo) {
             av_packet_unref(packet);
             continue;
         }
-        AVPacket* kept = checkMade(av_packet_alloc(), "cannot encode the sound");
-        av_packet_move_ref(kept, packet);
+        PacketHandle kept(checkMade(av_packet_alloc(), "cannot encode the sound"));
+        av_packet_move_ref(kept.get(), packet);
         std::lock_guard<std::mutex> guard(lock_);
-        part.packets.push_back(kept);
+        part.packets.push_back(std::move(kept));
         queued_.notify_all();
     }
 }
 
-AVPacket* SoundEncoder::next(int64_t sample) {
+PacketHandle SoundEncoder::next(int64_t sample) {
     std::unique_lock<std::mutex> guard(lock_);
     while (reading_ < parts_.size()) {
         Part& part = *parts_[reading_];
@@ -171,7 +159,7 @@ AVPacket* SoundEncoder::next(int64_t sample) {
             continue;
         }
         if (part.packets.front()->pts > sample) return nullptr;
-        AVPacket* packet = part.packets.front();
+        PacketHandle packet = std::move(part.packets.front());
         part.packets.pop_front();
         return packet;
     }

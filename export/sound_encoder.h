@@ -8,11 +8,8 @@
 #include <thread>
 #include <vector>
 
+#include "ffmpeg_handles.h"
 #include "quiet_seams.h"
-
-struct AVCodecContext;
-struct AVCodecParameters;
-struct AVPacket;
 
 namespace show {
 
@@ -32,23 +29,22 @@ public:
 
     // What the container's sound stream needs to know; its time base is one sample.
     void describe(AVCodecParameters* stream) const;
-    // Starts encoding `samples` samples from `source`, which is called on the encoders' threads,
-    // in at most `parts` parts.
+    // Starts encoding `samples` samples from `source`, in at most `parts` parts; each part's
+    // thread calls a copy of its own.
     void start(SoundSource source, int64_t samples, int parts);
     // The next packet in order when it starts at or before `sample`, waiting for the encoders;
-    // nullptr when the next starts later or none is left. The caller frees it (av_packet_free).
-    AVPacket* next(int64_t sample);
+    // none when the next starts later or none is left.
+    PacketHandle next(int64_t sample);
     // How many parts the sound was cut into.
     size_t parts() const { return parts_.size(); }
 
 private:
     struct Part;
-    void encode(Part& part);
+    void encode(Part& part, const SoundSource& source);
     // Keeps the packets the part's encoder has ready, in order.
     void queue(Part& part);
 
     bool globalHeader_;
-    SoundSource source_;
     std::vector<std::unique_ptr<Part>> parts_;
     size_t reading_ = 0;
     std::mutex lock_;

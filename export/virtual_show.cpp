@@ -13,8 +13,9 @@ VirtualShow::VirtualShow(PrimaryScreen screen, const FileSystem& files, const Te
       player_(clock_, sounds),
       platform_{window_, player_, files, clock_, text, errors} {}
 
-void VirtualShow::start() {
+void VirtualShow::start(bool captions) {
     form_ = std::make_unique<frmMain>(platform_);
+    if (captions) form_->showCaptions();
     form_->load();
     // The splash ends with the tick of its timer, which turns the window into the start screen.
     while (!ended() && form_->Timer2.enabled()) step();
@@ -32,8 +33,11 @@ void VirtualShow::step() {
     const auto due = form_->nextTimerDue();
     if (ended() || !due) return;
     if (*due > clock_.nowMs()) clock_.set(*due);
+    clickStartWhenDue();
     form_->runDueTimers();
-    clickStartWhenTitleComplete();
+    const frmMain& f = *form_;
+    if (!ended() && f.SlideIndex == 0 && f.Image1.picture() == f.Image4.picture())
+        titleComplete_ = true;
 }
 
 void VirtualShow::advanceTo(int64_t ms) {
@@ -41,17 +45,22 @@ void VirtualShow::advanceTo(int64_t ms) {
     if (!ended() && nowMs() < ms) clock_.set(ms + originMs_);
 }
 
-// The viewer clicks "Click to Start" at the moment the title card is complete.
-void VirtualShow::clickStartWhenTitleComplete() {
+void VirtualShow::clickStartWhenDue() {
     frmMain& f = *form_;
-    if (clicked_ || ended() || f.SlideIndex != 0 || f.Image1.picture() != f.Image4.picture()) {
-        return;
-    }
+    if (clicked_ || ended() || f.SlideIndex != 0 || !f.Label1.visible()) return;
+    if (!titleComplete_ && !startMusicOver()) return;
     clicked_ = true;
     const double x = f.Label1.left() + f.Label1.width() / 2;
     const double y = f.Label1.top() + f.Label1.height() / 2;
     f.mouseDown(x, y, false);
     f.mouseUp(x, y);
+}
+
+// The start music played and is over: its next cue tick would end the program. A missing music
+// is not over: the show then goes on by itself, as it does live.
+bool VirtualShow::startMusicOver() {
+    return player_.URL() == form_->SoundFolder + "Music.mp3" && !player_.failedToPlay() &&
+           player_.currentPosition() == 0;
 }
 
 std::vector<SoundSpan> VirtualShow::sounds() const {

@@ -75,7 +75,11 @@ void StageRenderer::setColor(Rgb color) {
     SDL_SetRenderDrawColor(renderer_.get(), c.r, c.g, c.b, c.a);
 }
 
-void StageRenderer::draw(const TooltipTracker& tooltip, bool wholeFrame) {
+bool StageRenderer::shows(const StageElement& element) const {
+    return element.visible() && leftOut_.count(&element) == 0;
+}
+
+bool StageRenderer::draw(const TooltipTracker& tooltip, bool wholeFrame) {
     int drawableWidth = 0, drawableHeight = 0;
     SDL_GetRendererOutputSize(renderer_.get(), &drawableWidth, &drawableHeight);
     scale_ = target_.scale();
@@ -84,7 +88,7 @@ void StageRenderer::draw(const TooltipTracker& tooltip, bool wholeFrame) {
     if (wholeFrame) damage_.markAll();
     const auto region =
         damage_.region(looks(tooltip), {stage_.backColor(), scale_}, drawableWidth, drawableHeight);
-    if (!region) return;
+    if (!region) return false;
     const bool whole = region->w == drawableWidth && region->h == drawableHeight;
     setColor(stage_.backColor());
     if (whole) {
@@ -96,7 +100,7 @@ void StageRenderer::draw(const TooltipTracker& tooltip, bool wholeFrame) {
     const auto& order = stage_.drawingOrder();
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
         const StageElement* element = *it;
-        if (!element->visible()) continue;
+        if (!shows(*element)) continue;
         if (const auto* box = dynamic_cast<const PictureBox*>(element)) {
             drawPicture(*box);
         } else if (const auto* label = dynamic_cast<const Label*>(element)) {
@@ -110,6 +114,7 @@ void StageRenderer::draw(const TooltipTracker& tooltip, bool wholeFrame) {
     if (tooltip.shown()) drawTooltip(tooltip);
     target_.present(renderer_.get(), whole ? nullptr : &*region);
     if (!whole) SDL_RenderSetClipRect(renderer_.get(), nullptr);
+    return true;
 }
 
 // Everything the frame shows above the background, from the bottom up, for the damage tracker:
@@ -120,7 +125,7 @@ std::vector<DamageTracker::Look> StageRenderer::looks(const TooltipTracker& tool
     const auto& order = stage_.drawingOrder();
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
         const StageElement* element = *it;
-        if (!element->visible()) continue;
+        if (!shows(*element)) continue;
         DamageTracker::Look look;
         look.id = element;
         if (const auto* box = dynamic_cast<const PictureBox*>(element)) {

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@ class PictureStore;
 class PicturesDue;
 class DrawTarget;
 class Stage;
+class StageElement;
 class TooltipTracker;
 class TtfFonts;
 
@@ -43,7 +45,11 @@ public:
 
     // Draws what changed since the last frame and presents that region; the whole frame when
     // `wholeFrame` (shown, exposed, resized) or when the drawable's size or scale changed.
-    void draw(const TooltipTracker& tooltip, bool wholeFrame);
+    // Returns whether anything was drawn.
+    bool draw(const TooltipTracker& tooltip, bool wholeFrame);
+    // These elements are never drawn, whether visible or not: a film leaves out the controls
+    // nobody can click in it.
+    void leaveOut(std::set<const StageElement*> elements) { leftOut_ = std::move(elements); }
     // Starts decoding the pictures that are due soon on a worker thread.
     void decodeAheadInBackground();
     // Keeps the pictures on screen and those due soon decoded, and frees every other; makes the
@@ -61,6 +67,7 @@ private:
         int height = 0;
     };
 
+    bool shows(const StageElement& element) const;
     int pixels(double twips) const;
     void setColor(Rgb color);
     std::vector<DamageTracker::Look> looks(const TooltipTracker& tooltip);
@@ -87,6 +94,7 @@ private:
     std::map<const Label*, TextImage> labelTexts_;
     TextImage tooltipText_;
     DamageTracker damage_;
+    std::set<const StageElement*> leftOut_;
     // Drawable pixels per logical pixel.
     double scale_ = 1;
     // At a whole scale unstretched pictures are enlarged pixel by pixel, otherwise smoothed.

@@ -28,8 +28,11 @@ std::string outcome(std::vector<const char*> arguments) {
     std::string kiosk, video;
     if (options.kioskIdleSeconds) kiosk = ", kiosk " + std::to_string(*options.kioskIdleSeconds);
     if (!options.exportPath.empty()) {
-        video = ", export " + options.exportPath + " " + std::to_string(options.exportWidth) + "x" +
-                std::to_string(options.exportHeight) + (options.quiet ? " quiet" : "");
+        video =
+            ", export " + options.exportPath + " " + std::to_string(options.exportWidth) + "x" +
+            std::to_string(options.exportHeight) + " " + std::to_string(options.exportFps) + "fps" +
+            (options.exportControls ? " controls" : "") + (options.burnCaptions ? " burn" : "") +
+            (options.allowMissingSound ? " allow-missing" : "") + (options.quiet ? " quiet" : "");
     }
     return (exit ? "exit " + std::to_string(*exit) : std::string("runs")) +
            (options.captions ? ", captions" : "") + (options.actualSize ? ", actual size" : "") +
@@ -52,9 +55,9 @@ TEST(CommandLine, CaptionsOnlyWhenAskedAndAnythingElseIsRefused) {
         {{"--captions", "--captions"}, "runs, captions, out 0, errors 0"},
         {{"--actual-size"}, "runs, actual size, out 0, errors 0"},
         {{"--actual-size", "--captions"}, "runs, captions, actual size, out 0, errors 0"},
-        {{"--help"}, kCanExport ? "exit 0, out 29, errors 0" : "exit 0, out 31, errors 0"},
+        {{"--help"}, kCanExport ? "exit 0, out 37, errors 0" : "exit 0, out 39, errors 0"},
         {{"--captions", "--help"},
-         kCanExport ? "exit 0, captions, out 29, errors 0" : "exit 0, captions, out 31, errors 0"},
+         kCanExport ? "exit 0, captions, out 37, errors 0" : "exit 0, captions, out 39, errors 0"},
         {{"--caption"}, "exit 2, out 0, errors 1"},
         {{"-c"}, "exit 2, out 0, errors 1"},
         {{""}, "exit 2, out 0, errors 1"},
@@ -71,7 +74,7 @@ TEST(CommandLine, CaptionsOnlyWhenAskedAndAnythingElseIsRefused) {
         [](const auto& row) { return outcome(row.arguments); });
 }
 
-TEST(CommandLine, KioskTakesOptionalSecondsAndExportTakesAFileWithSizeAndQuiet) {
+TEST(CommandLine, KioskTakesOptionalSecondsAndExportTakesAFileWithItsOptions) {
     const struct {
         std::vector<const char*> arguments;
         std::string expected;
@@ -85,26 +88,45 @@ TEST(CommandLine, KioskTakesOptionalSecondsAndExportTakesAFileWithSizeAndQuiet) 
         {{"--kiosk="}, "exit 2, out 0, errors 1"},
         {{"--kiosk", "60"}, "exit 2, kiosk 300, out 0, errors 1"},
         {{"--export", "show.mp4"},
-         kCanExport ? "runs, export show.mp4 1366x768, out 0, errors 0"
+         kCanExport ? "runs, export show.mp4 1366x768 25fps, out 0, errors 0"
                     : "exit 2, out 0, errors 1"},
         {{"--export=a b.mp4", "--size", "640x360", "--quiet"},
-         kCanExport ? "runs, export a b.mp4 640x360 quiet, out 0, errors 0"
+         kCanExport ? "runs, export a b.mp4 640x360 25fps quiet, out 0, errors 0"
                     : "exit 2, out 0, errors 1"},
         {{"--size=1920x1080", "--export", "x.mp4"},
-         kCanExport ? "runs, export x.mp4 1920x1080, out 0, errors 0" : "exit 2, out 0, errors 1"},
+         kCanExport ? "runs, export x.mp4 1920x1080 25fps, out 0, errors 0"
+                    : "exit 2, out 0, errors 1"},
         {{"--export"}, "exit 2, out 0, errors 1"},
         {{"--export="}, "exit 2, out 0, errors 1"},
         {{"--size", "640x360"}, "exit 2, out 0, errors 1"},
         {{"--quiet"}, "exit 2, out 0, errors 1"},
         {{"--export", "x.mp4", "--size", "641x360"},
-         "exit 2, export x.mp4 1366x768, out 0, errors 1"},
+         "exit 2, export x.mp4 1366x768 25fps, out 0, errors 1"},
         {{"--export", "x.mp4", "--size", "640*360"},
-         "exit 2, export x.mp4 1366x768, out 0, errors 1"},
+         "exit 2, export x.mp4 1366x768 25fps, out 0, errors 1"},
         {{"--export", "x.mp4", "--size", "32x32"},
-         "exit 2, export x.mp4 1366x768, out 0, errors 1"},
-        {{"--export", "x.mp4", "--size"}, "exit 2, export x.mp4 1366x768, out 0, errors 1"},
+         "exit 2, export x.mp4 1366x768 25fps, out 0, errors 1"},
+        {{"--export", "x.mp4", "--size"}, "exit 2, export x.mp4 1366x768 25fps, out 0, errors 1"},
+        {{"--export", "x.mp4", "--fps", "60", "--controls", "--burn-captions",
+          "--allow-missing-sound"},
+         kCanExport ? "runs, export x.mp4 1366x768 60fps controls burn allow-missing, out 0, "
+                      "errors 0"
+                    : "exit 2, out 0, errors 1"},
+        {{"--fps=1", "--export", "x.mp4"},
+         kCanExport ? "runs, export x.mp4 1366x768 1fps, out 0, errors 0"
+                    : "exit 2, out 0, errors 1"},
+        {{"--export", "x.mp4", "--fps", "0"},
+         "exit 2, export x.mp4 1366x768 25fps, out 0, errors 1"},
+        {{"--export", "x.mp4", "--fps", "61"},
+         "exit 2, export x.mp4 1366x768 25fps, out 0, errors 1"},
+        {{"--export", "x.mp4", "--fps", "29.97"},
+         "exit 2, export x.mp4 1366x768 25fps, out 0, errors 1"},
+        {{"--fps", "30"}, "exit 2, out 0, errors 1"},
+        {{"--controls"}, "exit 2, out 0, errors 1"},
+        {{"--burn-captions"}, "exit 2, out 0, errors 1"},
+        {{"--allow-missing-sound"}, "exit 2, out 0, errors 1"},
         {{"--export", "x.mp4", "--kiosk"},
-         "exit 2, kiosk 300, export x.mp4 1366x768, out 0, errors 1"},
+         "exit 2, kiosk 300, export x.mp4 1366x768 25fps, out 0, errors 1"},
     };
     checkTable(
         rows,
@@ -130,13 +152,16 @@ TEST(CommandLine, HelpListsTheSwitchAndTheUsageLineNamesTheArgument) {
     readCommandLine(2, help, options, out, errors);
     for (const char* option :
          {"--captions", "--actual-size", "--kiosk[=SECONDS]", "Ctrl+Alt+Q", "--export FILE.mp4",
-          "--size WxH", "--quiet", "  C ", "  M ", "  Up, Down "}) {
+          "--size WxH", "--fps N", "--controls", "--burn-captions", "--allow-missing-sound",
+          "--quiet", "  C ", "  M ", "  Up, Down "}) {
         EXPECT_NE(std::string::npos, out.str().find(option)) << option << " in " << out.str();
     }
     readCommandLine(2, wrong, options, out, errors);
     EXPECT_EQ(
         "presentation: unknown argument \"--subtitles\"; usage: presentation [--captions] "
-        "[--actual-size] [--kiosk[=SECONDS]] [--export FILE.mp4 [--size WxH] [--quiet]] [--help]\n",
+        "[--actual-size] [--kiosk[=SECONDS]] [--export FILE.mp4 [--size WxH] [--fps N] "
+        "[--controls] "
+        "[--burn-captions] [--allow-missing-sound] [--quiet]] [--help]\n",
         errors.str());
 }
 

@@ -2,7 +2,9 @@
 // as the export plans it, and the captions moved onto the video's timeline. The file itself is
 // checked end to end (e2e/export_test.sh).
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -13,6 +15,9 @@
 
 #include "case_table.h"
 #include "engine/slide_table.h"
+#include "export/audio_mix.h"
+#include "export/ffmpeg_handles.h"
+#include "export/mp4_writer.h"
 #include "export/recording_player.h"
 #include "export/show_plan.h"
 #include "export/sound_bank.h"
@@ -39,12 +44,20 @@ public:
     }
     ~ClipFolder() { fs::remove_all(folder_); }
     std::string clip(const std::string& name, int seconds) const {
-        std::ifstream tone(kTone, std::ios::binary);
-        const std::string bytes((std::istreambuf_iterator<char>(tone)), {});
+        std::string bytes;
+        for (int i = 0; i < seconds; ++i) bytes += tone();
+        return file(name, bytes);
+    }
+    std::string file(const std::string& name, const std::string& bytes) const {
         const std::string path = (folder_ / name).string();
-        std::ofstream out(path, std::ios::binary);
-        for (int i = 0; i < seconds; ++i) out << bytes;
+        fs::create_directories(fs::path(path).parent_path());
+        std::ofstream(path, std::ios::binary) << bytes;
         return path;
+    }
+    std::string path() const { return folder_.string(); }
+    static std::string tone() {
+        std::ifstream tone(kTone, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(tone)), {});
     }
 
 private:
@@ -65,13 +78,10 @@ TEST(ExportSounds, TheRecordingPlayerNotesEveryStretchThatSounded) {
     const std::string a = folder.clip("a.mp3", 3);
     const std::string b = folder.clip("b.mp3", 1);
     SoundBank bank;
-    const DecodedSound* decoded = bank.find(a);
-    ASSERT_NE(nullptr, decoded);
+    const auto length = bank.length(a);
+    ASSERT_TRUE(length);
     // The tone is 1.071 s long; three of them, decoded.
-    const auto aMs = static_cast<int64_t>(std::llround(decoded->seconds() * 1000));
-    EXPECT_NEAR(3213, static_cast<double>(aMs), 30);
-    EXPECT_EQ(nullptr, bank.find(folder.clip("empty.mp3", 0)));
-    EXPECT_EQ(nullptr, bank.find("/no/such/file.mp3"));
+    EXPECT_NEAR(3213.0, static_cast<double>(*length * 1000 / kExportSampleRate), 30);
 
     SimClock clock;
     RecordingPlayer player(clock, bank);
@@ -96,6 +106,95 @@ TEST(ExportSounds, TheRecordingPlayerNotesEveryStretchThatSounded) {
         "b.mp3 at 6000 from 0 for 1071 x0.8; a.mp3 at 9000 from 0 for 250 x0.8; "
         "a.mp3 at 9250 from 0 for 50 x0.8; ",
         describe(player.spans()));
+}
+
+// Bytes that are no sound, the same on every run.
+std::string junk(size_t size) {
+    std::string bytes(size, '\0');
+    uint32_t state = 12345;
+    for (char& c : bytes) {
+        state = state * 1664525u + 1013904223u;
+        c = static_cast<char>(state >> 24);
+    }
+    return bytes;
+}
+
+TEST(ExportSounds, WhatCannotBePlayedIsNamedWithWhy) {
+    ClipFolder folder;
+    fs::create_directories(folder.path() + "/folder.mp3");
+    mkfifo((folder.path() + "/pipe.mp3").c_str(), 0600);
+    const struct {
+        std::string path;
+        std::string expected;
+    } rows[] = {
+        {folder.path() + "/missing.mp3", "no such file"},
+        {folder.clip("empty.mp3", 0), "the file is empty"},
+        {folder.path() + "/pipe.mp3", "not a regular file"},
+        {folder.path() + "/folder.mp3", "not a regular file"},
+        {folder.file("random.mp3", junk(20000)), "not a sound file"},
+        {folder.file("cut.mp3", ClipFolder::tone().substr(0, 40)), "not a sound file"},
+        {folder.file("mostly_junk.mp3", ClipFolder::tone().substr(0, 600) + junk(20000)),
+         "most of it cannot be decoded"},
+        {folder.file("text.mp3", "Title narration goes here\n"), "not a sound file"},
+        {folder.clip("good.mp3", 1), "plays"},
+    };
+    SoundBank bank;
+    checkTable(
+        rows, [](const auto& row) { return row.path; },
+        [&](const auto& row) {
+            if (bank.length(row.path)) return std::string("plays");
+            return bank.unplayable().back().second;
+        });
+    EXPECT_EQ(std::size(rows) - 1, bank.unplayable().size());
+    // Each file is decoded once, and named once however often the show asks for it.
+    EXPECT_FALSE(bank.length(rows[0].path));
+    EXPECT_EQ(std::size(rows) - 1, bank.unplayable().size());
+}
+
+// Bytes lost in the middle of a narration become silence as long as they sounded, so that the
+// rest (and its captions) keeps its time.
+TEST(ExportSounds, ADamagedStretchIsKeptAsSilenceOfItsLength) {
+    ClipFolder folder;
+    std::string bytes;
+    for (int i = 0; i < 6; ++i) bytes += ClipFolder::tone();
+    SoundBank bank;
+    const auto intact = bank.length(folder.file("intact.mp3", bytes));
+    bytes.replace(8000, 9000, junk(9000));
+    const auto damaged = bank.length(folder.file("damaged.mp3", bytes));
+    ASSERT_TRUE(intact && damaged);
+    EXPECT_NEAR(static_cast<double>(*intact), static_cast<double>(*damaged),
+                0.06 * kExportSampleRate);
+    ASSERT_EQ(1u, bank.damaged().size());
+    EXPECT_EQ(folder.path() + "/damaged.mp3", bank.damaged()[0].first);
+    // 9000 bytes of a 6426-byte-per-1.6-second file: about 2.25 s.
+    EXPECT_NEAR(2250.0, static_cast<double>(bank.damaged()[0].second), 150);
+    EXPECT_TRUE(bank.unplayable().empty());
+}
+
+// The mix decodes its files as it is read: whether read in one go, in small pieces or backwards,
+// it gives the same samples, and a copy reads on its own.
+TEST(ExportSounds, TheMixGivesTheSameSamplesHoweverItIsRead) {
+    ClipFolder folder;
+    const std::string a = folder.clip("a.mp3", 3);
+    const std::string b = folder.clip("b.mp3", 2);
+    SoundBank bank;
+    const AudioMix mix({{a, 0, 500, 2000, 0.8}, {b, 1000, 0, 2000, 0.5}, {a, 2500, 0, 500, 1}},
+                       bank);
+    constexpr size_t kCount = 3 * kExportSampleRate;
+    std::vector<float> whole(kCount), pieces(kCount), backwards(kCount);
+    SoundSource once = mix.source();
+    once(0, kCount, whole.data());
+    SoundSource inPieces = mix.source();
+    for (size_t at = 0; at < kCount; at += 1000)
+        inPieces(static_cast<int64_t>(at), std::min<size_t>(1000, kCount - at), pieces.data() + at);
+    SoundSource back = mix.source();
+    for (size_t at = kCount; at > 0; at -= std::min<size_t>(at, 44100)) {
+        const size_t n = std::min<size_t>(at, 44100);
+        back(static_cast<int64_t>(at - n), n, backwards.data() + at - n);
+    }
+    EXPECT_EQ(whole, pieces);
+    EXPECT_EQ(whole, backwards);
+    EXPECT_GT(*std::max_element(whole.begin(), whole.end()), 0.1f);
 }
 
 // A show whose sound files are all missing runs on the cue ticks alone: every slide lasts until
@@ -127,6 +226,33 @@ TEST(ExportPlan, ChaptersFollowTheSlidesWithTheirTitles) {
     EXPECT_EQ(-1, slideAt(plan, 0));
     EXPECT_TRUE(plan.sounds.empty());
     EXPECT_EQ("", errors.str());
+}
+
+// The viewer clicks "Click to Start" a cue tick after the title card is complete (ticks at
+// 2500 ms and every 950 ms after, the card complete at the first reading 5 s or more), or as
+// soon as a cue tick finds the music over; without music the show goes on by itself, through
+// the wait clip's second.
+TEST(ExportPlan, SlideZeroStartsAfterTheTitleCardOrWhenTheMusicIsOver) {
+    const struct {
+        int tones;  // of 1.071 s each
+        int64_t expected;
+    } rows[] = {
+        {0, 2500 + 1000}, {1, 2500}, {4, 4400}, {5, 6300}, {8, 6300},
+    };
+    checkTable(
+        rows, [](const auto& row) { return std::to_string(row.tones) + " s of music"; },
+        [](const auto& row) {
+            ClipFolder folder;
+            SimFileSystem files(folder.path());
+            if (row.tones) files.addFile(folder.clip("Sound/Music.mp3", row.tones));
+            TtfFonts fonts;
+            SoundBank bank;
+            std::ostringstream errors;
+            VirtualShow show({{0, 0, 1366, 768}, 1}, files, fonts, bank, errors);
+            show.start();
+            const ShowPlan plan = planShow(show);
+            return plan.chapters.size() == 25 ? plan.chapters[0].startMs : -1;
+        });
 }
 
 TEST(ExportCaptions, CaptionsAreMovedOntoTheVideoAndCutToWhatPlayed) {
@@ -162,6 +288,48 @@ TEST(ExportCaptions, CaptionsAreMovedOntoTheVideoAndCutToWhatPlayed) {
         webVttText(cues));
     EXPECT_EQ("WEBVTT\n\n01:01:01.001 --> 01:01:01.002\nA\nB\n",
               webVttText({{3661001, 3661002, "A\n\nB"}}));
+
+    // A caption longer than a track sample holds is cut there, at a character's start.
+    std::string accents;
+    for (int i = 0; i < 40000; ++i) accents += "\xc3\xa9";
+    files.addFile("/s/long.vtt", "WEBVTT\n\n00:00:00.000 --> 00:00:01.000\n" + accents + "\n");
+    const std::vector<CaptionCue> cut =
+        showCaptions({{"/s/long.mp3", 0, 0, 1000, 1}}, files, errors);
+    ASSERT_EQ(1u, cut.size());
+    EXPECT_EQ(accents.substr(0, 65534), cut[0].text);
+}
+
+// A caption reaches the MP4 track as it is, however long (up to what a track sample holds) and
+// whatever it contains: "\\N" and braces are text, not styling.
+TEST(ExportCaptions, ACaptionReachesTheTrackAsItIs) {
+    ClipFolder folder;
+    const std::string path = folder.path() + "/captions.mp4";
+    std::string text = "Line one \\N {not a style} caf\xc3\xa9\nline two ";
+    while (text.size() < 5000) text += "and on ";
+    {
+        Mp4Writer writer(path, path, 64, 64, 25, {{0, 0, 1000, "Title"}});
+        writer.encodeSoundInBackground(
+            [](int64_t, size_t count, float* out) { std::fill(out, out + count, 0.0f); },
+            kExportSampleRate);
+        writer.addCaption({0, 900, text});
+        const std::vector<uint8_t> grey(64 * 64 * 4, 0x80);
+        for (int frame = 0; frame < 25; ++frame) writer.addFrame({grey.data(), 64 * 4}, frame == 0);
+        writer.finish();
+    }
+    AVFormatContext* opened = nullptr;
+    ASSERT_EQ(0, avformat_open_input(&opened, path.c_str(), nullptr, nullptr));
+    const InputHandle input(opened);
+    ASSERT_GE(avformat_find_stream_info(opened, nullptr), 0);
+    const int captions = av_find_best_stream(opened, AVMEDIA_TYPE_SUBTITLE, -1, -1, nullptr, 0);
+    ASSERT_GE(captions, 0);
+    const PacketHandle packet(av_packet_alloc());
+    std::string got;
+    while (av_read_frame(opened, packet.get()) >= 0) {
+        if (packet->stream_index == captions && packet->size > 2)
+            got = std::string(reinterpret_cast<const char*>(packet->data) + 2, packet->size - 2);
+        av_packet_unref(packet.get());
+    }
+    EXPECT_EQ(text, got);
 }
 
 }  // namespace

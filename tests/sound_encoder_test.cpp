@@ -14,6 +14,7 @@ extern "C" {
 #include <vector>
 
 #include "case_table.h"
+#include "export/ffmpeg_handles.h"
 #include "export/quiet_seams.h"
 #include "export/sound_bank.h"
 #include "export/sound_encoder.h"
@@ -88,31 +89,28 @@ Encoded encodeAndDecode(int parts) {
     AVCodecParameters* described = avcodec_parameters_alloc();
     encoder.describe(described);
     const AVCodec* codec = avcodec_find_decoder(AV_CODEC_ID_AAC);
-    AVCodecContext* decoder = avcodec_alloc_context3(codec);
-    avcodec_parameters_to_context(decoder, described);
+    const CodecHandle decoder(avcodec_alloc_context3(codec));
+    avcodec_parameters_to_context(decoder.get(), described);
     avcodec_parameters_free(&described);
-    EXPECT_EQ(0, avcodec_open2(decoder, codec, nullptr));
+    EXPECT_EQ(0, avcodec_open2(decoder.get(), codec, nullptr));
 
     Encoded result;
     encoder.start(toneWithAPause, kSamples, parts);
     result.parts = encoder.parts();
-    AVFrame* frame = av_frame_alloc();
+    const FrameHandle frame(av_frame_alloc());
     auto receive = [&] {
-        while (avcodec_receive_frame(decoder, frame) == 0) {
+        while (avcodec_receive_frame(decoder.get(), frame.get()) == 0) {
             const auto* samples = reinterpret_cast<const float*>(frame->data[0]);
             result.decoded.insert(result.decoded.end(), samples, samples + frame->nb_samples);
         }
     };
-    while (AVPacket* packet = encoder.next(std::numeric_limits<int64_t>::max())) {
+    while (const PacketHandle packet = encoder.next(std::numeric_limits<int64_t>::max())) {
         result.times.push_back(packet->pts);
-        EXPECT_EQ(0, avcodec_send_packet(decoder, packet));
+        EXPECT_EQ(0, avcodec_send_packet(decoder.get(), packet.get()));
         receive();
-        av_packet_free(&packet);
     }
-    avcodec_send_packet(decoder, nullptr);
+    avcodec_send_packet(decoder.get(), nullptr);
     receive();
-    av_frame_free(&frame);
-    avcodec_free_context(&decoder);
     return result;
 }
 
