@@ -6,7 +6,7 @@
 
 #include "engine/slide_table.h"
 #include "platform/file_system.h"
-#include "stop_signals.h"
+#include "stop_requests.h"
 #include "toolkit/escaped_text.h"
 #include "virtual_show.h"
 

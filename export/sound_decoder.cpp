@@ -11,7 +11,7 @@ extern "C" {
 #include <cstring>
 
 #include "ffmpeg_call.h"
-#include "stop_signals.h"
+#include "stop_requests.h"
 
 namespace show {
 

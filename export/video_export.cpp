@@ -20,7 +20,7 @@ extern "C" {
 #include "show_frames.h"
 #include "show_plan.h"
 #include "sound_bank.h"
-#include "stop_signals.h"
+#include "stop_requests.h"
 #include "temporary_file.h"
 #include "toolkit/escaped_text.h"
 #include "virtual_show.h"
@@ -60,7 +60,7 @@ void reportSoundFaults(const SoundBank& sounds, bool allowed, std::ostream& erro
 void exportVideo(const ExportOptions& options, const FileSystem& files, const TtfFonts& fonts,
                  std::ostream& errors) {
     // Taken before anything is written: a stop asked for at any moment leaves nothing behind.
-    const StopSignals signals;
+    const StopRequests signals;
     const Destination destination = checkDestination(options.path);
     removeStaleParts(destination.video);
     removeStaleParts(destination.captions);

@@ -1,4 +1,4 @@
-#include "stop_signals.h"
+#include "stop_requests.h"
 
 #include <csignal>
 #include <iterator>
@@ -22,7 +22,7 @@ void noteStop(int signal) { stopSignal = signal; }
 
 }  // namespace
 
-StopSignals::StopSignals() {
+StopRequests::StopRequests() {
     stopSignal = 0;
     struct sigaction stop {};
     stop.sa_handler = noteStop;
@@ -38,7 +38,7 @@ StopSignals::StopSignals() {
     for (const int signal : kIgnoredSignals) sigaction(signal, &ignore, &saved[i++]);
 }
 
-StopSignals::~StopSignals() {
+StopRequests::~StopRequests() {
     size_t i = 0;
     for (const int signal : kStopSignals) sigaction(signal, &saved[i++], nullptr);
     for (const int signal : kIgnoredSignals) sigaction(signal, &saved[i++], nullptr);

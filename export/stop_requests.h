@@ -7,12 +7,12 @@ namespace show {
 // limit then shows as a failed write, which fails the export cleanly. A signal the program was
 // started ignoring stays ignored: an export run under nohup, or in the background of a script,
 // goes on as its starter asked.
-class StopSignals {
+class StopRequests {
 public:
-    StopSignals();
-    ~StopSignals();
-    StopSignals(const StopSignals&) = delete;
-    StopSignals& operator=(const StopSignals&) = delete;
+    StopRequests();
+    ~StopRequests();
+    StopRequests(const StopRequests&) = delete;
+    StopRequests& operator=(const StopRequests&) = delete;
 };
 
 // Whether a stop was asked for: for FFmpeg's reading, which it interrupts.
