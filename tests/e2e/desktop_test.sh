@@ -62,12 +62,15 @@ window_manager)
   e2e_expect 30 "slide 0's picture is not at (221, 72)" e2e_diagram_at "$pictures" 221 72 1
   e2e_screenshot "$work/slide_0.png"
 
-  # On to the closing slide, which gives the window its frame back.
-  until e2e_framed "$window"; do
-    kill -0 "$pid" 2>/dev/null || e2e_fail "the program ended before the closing slide"
+  # On to the closing slide, which gives the window its frame back; Right acts once each slide's
+  # first cue tick has passed, and in the closing window not at all.
+  right_until_framed() {
+    e2e_exited "$pid" && e2e_fail "the program ended before the closing slide"
+    e2e_framed "$window" && return 0
     xdotool key Right
-    sleep 0.2
-  done
+    return 1
+  }
+  e2e_expect 120 "the closing window never came" right_until_framed
   wait_geometry "$((ox + fl)) $((oy + ft)) $((ow - fl - fr)) $((oh - ft - fb))" \
     "the closing window is not at the splash's outer rectangle $outer"
   e2e_screenshot "$work/closing.png"
