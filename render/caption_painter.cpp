@@ -18,10 +18,6 @@ constexpr SDL_Color kBoxColor{16, 16, 16, 255};
 
 }  // namespace
 
-CaptionPainter::~CaptionPainter() {
-    if (texture_) SDL_DestroyTexture(texture_);
-}
-
 SDL_Rect CaptionPainter::place(SDL_Renderer* renderer, const CaptionBand& band, double scale,
                                const std::vector<PixelRect>& occupied) {
     int width = 0, height = 0;
@@ -29,8 +25,7 @@ SDL_Rect CaptionPainter::place(SDL_Renderer* renderer, const CaptionBand& band, 
     const bool same = texture_ && band.text() == text_ && width == window_.width &&
                       height == window_.height && scale == scale_ && occupied == occupied_;
     if (!same) {
-        if (texture_) SDL_DestroyTexture(texture_);
-        texture_ = nullptr;
+        texture_.reset();
         text_ = band.text();
         window_ = {width, height};
         scale_ = scale;
@@ -51,40 +46,36 @@ void CaptionPainter::draw(SDL_Renderer* renderer) {
     SDL_SetRenderDrawColor(renderer, kBoxColor.r, kBoxColor.g, kBoxColor.b, kBoxColor.a);
     SDL_RenderFillRect(renderer, &area);
     int w = 0, h = 0;
-    SDL_QueryTexture(texture_, nullptr, nullptr, &w, &h);
+    SDL_QueryTexture(texture_.get(), nullptr, nullptr, &w, &h);
     const SDL_Rect text{box.x + (box.width - w) / 2, box.y + (box.height - h) / 2, w, h};
-    SDL_RenderCopy(renderer, texture_, nullptr, &text);
+    SDL_RenderCopy(renderer, texture_.get(), nullptr, &text);
 }
 
 // Each line rendered on its own and centred in one image as wide as the widest line.
 bool CaptionPainter::render(SDL_Renderer* renderer) {
     TTF_Font* font = fonts_.open(layout_->font);
-    std::vector<SDL_Surface*> lines;
+    std::vector<SurfaceHandle> lines;
     int widest = 0;
     for (const std::string& line : layout_->lines) {
-        SDL_Surface* surface = TTF_RenderUTF8_Blended(font, line.c_str(), kTextColor);
+        SurfaceHandle surface(TTF_RenderUTF8_Blended(font, line.c_str(), kTextColor));
         if (surface) widest = std::max(widest, surface->w);
-        lines.push_back(surface);
+        lines.push_back(std::move(surface));
     }
     const int lineHeight = layout_->lineHeight;
-    SDL_Surface* image = SDL_CreateRGBSurfaceWithFormat(
+    const SurfaceHandle image(SDL_CreateRGBSurfaceWithFormat(
         0, std::max(1, widest), std::max(1, lineHeight * static_cast<int>(lines.size())), 32,
-        SDL_PIXELFORMAT_ARGB8888);
+        SDL_PIXELFORMAT_ARGB8888));
     if (image) {
-        SDL_FillRect(image, nullptr, SDL_MapRGBA(image->format, 0, 0, 0, 0));
+        SDL_FillRect(image.get(), nullptr, SDL_MapRGBA(image->format, 0, 0, 0, 0));
         for (std::size_t i = 0; i < lines.size(); ++i) {
             if (!lines[i]) continue;
-            SDL_SetSurfaceBlendMode(lines[i], SDL_BLENDMODE_NONE);
+            SDL_SetSurfaceBlendMode(lines[i].get(), SDL_BLENDMODE_NONE);
             SDL_Rect at{(widest - lines[i]->w) / 2, static_cast<int>(i) * lineHeight, lines[i]->w,
                         lines[i]->h};
-            SDL_BlitSurface(lines[i], nullptr, image, &at);
+            SDL_BlitSurface(lines[i].get(), nullptr, image.get(), &at);
         }
-        texture_ = SDL_CreateTextureFromSurface(renderer, image);
-        if (texture_) SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
-        SDL_FreeSurface(image);
-    }
-    for (SDL_Surface* line : lines) {
-        if (line) SDL_FreeSurface(line);
+        texture_.reset(SDL_CreateTextureFromSurface(renderer, image.get()));
+        if (texture_) SDL_SetTextureBlendMode(texture_.get(), SDL_BLENDMODE_BLEND);
     }
     return texture_ != nullptr;
 }

@@ -6,10 +6,8 @@
 #include <vector>
 
 #include "captions/caption_layout.h"
+#include "platform/sdl/sdl_handles.h"
 #include "stage/caption_band.h"
-
-struct SDL_Renderer;
-struct SDL_Texture;
 
 namespace show {
 
@@ -21,9 +19,6 @@ class TtfFonts;
 class CaptionPainter {
 public:
     explicit CaptionPainter(const TtfFonts& fonts) : fonts_(fonts) {}
-    ~CaptionPainter();
-    CaptionPainter(const CaptionPainter&) = delete;
-    CaptionPainter& operator=(const CaptionPainter&) = delete;
 
     // Lays the caption out around what the stage draws (`occupied`, drawable pixels) and renders
     // it; returns where its box draws, empty when there is no caption. `scale` is drawable pixels
@@ -44,7 +39,7 @@ private:
     double scale_ = 0;
     std::vector<PixelRect> occupied_;
     std::optional<CaptionLayout> layout_;
-    SDL_Texture* texture_ = nullptr;
+    TextureHandle texture_;
 };
 
 }  // namespace show

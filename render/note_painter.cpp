@@ -24,18 +24,13 @@ constexpr int kTop = 8;
 
 }  // namespace
 
-NotePainter::~NotePainter() {
-    if (texture_) SDL_DestroyTexture(texture_);
-}
-
 SDL_Rect NotePainter::place(SDL_Renderer* renderer, const ScreenNote& note, double scale,
                             const std::vector<SDL_Rect>& occupied) {
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer, &width, &height);
     if (note.text() != text_ || scale != scale_ || width != width_ ||
         (!texture_ && !text_.empty())) {
-        if (texture_) SDL_DestroyTexture(texture_);
-        texture_ = nullptr;
+        texture_.reset();
         text_ = note.text();
         scale_ = scale;
         width_ = width;
@@ -43,11 +38,11 @@ SDL_Rect NotePainter::place(SDL_Renderer* renderer, const ScreenNote& note, doub
         if (text_.empty()) return box_;
         FontSpec font = kNoteFont;
         font.points *= scale;
-        SDL_Surface* surface = TTF_RenderUTF8_Blended(fonts_.open(font), text_.c_str(), kText);
+        const SurfaceHandle surface(
+            TTF_RenderUTF8_Blended(fonts_.open(font), text_.c_str(), kText));
         if (!surface) return box_;
-        texture_ = SDL_CreateTextureFromSurface(renderer, surface);
+        texture_.reset(SDL_CreateTextureFromSurface(renderer, surface.get()));
         textArea_ = {0, 0, surface->w, surface->h};
-        SDL_FreeSurface(surface);
         if (!texture_) return box_;
         const int padding = static_cast<int>(std::lround(kPadding * scale));
         box_ = {0, 0, textArea_.w + 2 * padding, textArea_.h + 2 * padding};
@@ -82,7 +77,7 @@ void NotePainter::draw(SDL_Renderer* renderer) {
     SDL_RenderFillRect(renderer, &box_);
     SDL_SetRenderDrawColor(renderer, kEdge.r, kEdge.g, kEdge.b, kEdge.a);
     SDL_RenderDrawRect(renderer, &box_);
-    SDL_RenderCopy(renderer, texture_, nullptr, &textArea_);
+    SDL_RenderCopy(renderer, texture_.get(), nullptr, &textArea_);
 }
 
 }  // namespace show

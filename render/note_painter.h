@@ -4,10 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/sdl/sdl_handles.h"
 #include "stage/screen_note.h"
-
-struct SDL_Renderer;
-struct SDL_Texture;
 
 namespace show {
 
@@ -19,9 +17,6 @@ class TtfFonts;
 class NotePainter {
 public:
     explicit NotePainter(const TtfFonts& fonts) : fonts_(fonts) {}
-    ~NotePainter();
-    NotePainter(const NotePainter&) = delete;
-    NotePainter& operator=(const NotePainter&) = delete;
 
     // Renders the note if it changed and places it clear of what else is drawn (`occupied`,
     // drawable pixels) where it can; returns where its box draws, empty when there is no note.
@@ -36,7 +31,7 @@ private:
     std::string text_;
     double scale_ = 0;
     int width_ = 0;
-    SDL_Texture* texture_ = nullptr;
+    TextureHandle texture_;
     SDL_Rect box_{0, 0, 0, 0};
     SDL_Rect textArea_{0, 0, 0, 0};
     int padding_ = 0;

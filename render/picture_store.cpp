@@ -52,7 +52,6 @@ PictureStore::~PictureStore() {
     }
     changed_.notify_all();
     if (worker_.joinable()) worker_.join();
-    for (auto& [picture, entry] : entries_) release(entry);
     IMG_Quit();
 }
 
@@ -97,10 +96,8 @@ void PictureStore::keepOnly(const std::vector<const Picture*>& pictures) {
 }
 
 void PictureStore::release(Entry& entry) {
-    SDL_FreeSurface(entry.surface);
-    entry.surface = nullptr;
-    if (entry.texture) SDL_DestroyTexture(entry.texture);
-    entry.texture = nullptr;
+    entry.surface.reset();
+    entry.texture.reset();
     if (entry.error.empty()) entry.state = State::Waiting;
 }
 
@@ -115,8 +112,7 @@ void PictureStore::decodeQueued() {
         // The surface of a picture that stopped being due while it was decoded goes at once; a
         // texture is only ever made on the drawing thread, so there is none to free here.
         if (!entry.wanted && entry.error.empty()) {
-            SDL_FreeSurface(entry.surface);
-            entry.surface = nullptr;
+            entry.surface.reset();
             entry.state = State::Waiting;
         } else if (decoded_) {
             // Unlocked: the callback may well ask the store something.
@@ -135,35 +131,35 @@ void PictureStore::decode(Entry& entry, std::unique_lock<std::mutex>& lock) {
     entry.state = State::Decoding;
     lock.unlock();
     std::string error;
-    SDL_Surface* surface = decoder_(*entry.picture, pixelFormat_, error);
+    SurfaceHandle surface = decoder_(*entry.picture, pixelFormat_, error);
     lock.lock();
-    entry.surface = surface;
+    entry.surface = std::move(surface);
     entry.error = error;
     entry.state = State::Decoded;
     changed_.notify_all();
 }
 
 // Runs on either thread: SDL keeps its error text per thread.
-SDL_Surface* PictureStore::decodeBuiltIn(const Picture& picture, Uint32 pixelFormat,
-                                         std::string& error) {
+SurfaceHandle PictureStore::decodeBuiltIn(const Picture& picture, Uint32 pixelFormat,
+                                          std::string& error) {
     const EmbeddedAsset* asset = findEmbeddedAsset(picture.file.c_str());
     if (!asset) {
         error = "not built in";
         return nullptr;
     }
-    SDL_Surface* decoded =
-        IMG_Load_RW(SDL_RWFromConstMem(asset->data, static_cast<int>(asset->size)), 1);
+    const SurfaceHandle decoded(
+        IMG_Load_RW(SDL_RWFromConstMem(asset->data, static_cast<int>(asset->size)), 1));
     releaseCompressed(*asset);
-    SDL_Surface* converted = decoded ? SDL_ConvertSurfaceFormat(decoded, pixelFormat, 0) : nullptr;
+    SurfaceHandle converted(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), pixelFormat, 0)
+                                    : nullptr);
     if (!converted) error = SDL_GetError();
-    SDL_FreeSurface(decoded);
     return converted;
 }
 
 SDL_Texture* PictureStore::texture(SDL_Renderer* renderer, const Picture& picture) {
     std::unique_lock<std::mutex> lock(mutex_);
     Entry& entry = entryFor(picture);
-    if (entry.texture) return entry.texture;
+    if (entry.texture) return entry.texture.get();
     // Drawn now, so wanted until the next keepOnly says otherwise.
     entry.wanted = true;
     if (entry.state == State::Queued) {
@@ -172,7 +168,7 @@ SDL_Texture* PictureStore::texture(SDL_Renderer* renderer, const Picture& pictur
     }
     decode(entry, lock);
     makeTexture(entry, renderer);
-    if (entry.texture) return entry.texture;
+    if (entry.texture) return entry.texture.get();
     if (!entry.reported) {
         entry.reported = true;
         errors_ << "presentation: cannot show picture " << picture.file << ": " << entry.error
@@ -190,14 +186,13 @@ void PictureStore::makeTextures(SDL_Renderer* renderer) {
 
 void PictureStore::makeTexture(Entry& entry, SDL_Renderer* renderer) {
     if (entry.texture || !entry.error.empty()) return;
-    entry.texture = SDL_CreateTextureFromSurface(renderer, entry.surface);
+    entry.texture.reset(SDL_CreateTextureFromSurface(renderer, entry.surface.get()));
     if (entry.texture) {
-        SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
+        SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
     } else {
         entry.error = SDL_GetError();
     }
-    SDL_FreeSurface(entry.surface);
-    entry.surface = nullptr;
+    entry.surface.reset();
 }
 
 std::size_t PictureStore::decodedCount() {

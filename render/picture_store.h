@@ -11,9 +11,7 @@
 #include <thread>
 #include <vector>
 
-struct SDL_Renderer;
-struct SDL_Surface;
-struct SDL_Texture;
+#include "platform/sdl/sdl_handles.h"
 
 namespace show {
 
@@ -28,8 +26,8 @@ class PictureStore {
 public:
     // Turns a picture into pixels of the format, or returns nullptr with the reason in `error`.
     // Runs on either thread.
-    using Decoder =
-        std::function<SDL_Surface*(const Picture& picture, Uint32 pixelFormat, std::string& error)>;
+    using Decoder = std::function<SurfaceHandle(const Picture& picture, Uint32 pixelFormat,
+                                                std::string& error)>;
 
     // `pixelFormat` is the window's, so that making a texture is a plain copy. Failures are
     // reported to `errors`, once per picture. The worker calls `decoded` (on its thread, with the
@@ -56,8 +54,8 @@ public:
     std::size_t decodedCount();
 
     // Decodes a picture built into the program.
-    static SDL_Surface* decodeBuiltIn(const Picture& picture, Uint32 pixelFormat,
-                                      std::string& error);
+    static SurfaceHandle decodeBuiltIn(const Picture& picture, Uint32 pixelFormat,
+                                       std::string& error);
 
 private:
     enum class State { Waiting, Queued, Decoding, Decoded };
@@ -65,8 +63,8 @@ private:
         const Picture* picture = nullptr;
         State state = State::Waiting;
         bool wanted = false;
-        SDL_Surface* surface = nullptr;  // owned until it becomes a texture
-        SDL_Texture* texture = nullptr;
+        SurfaceHandle surface;  // until it becomes a texture
+        TextureHandle texture;
         std::string error;  // why it cannot be shown; empty while all is well
         bool reported = false;
     };

@@ -45,23 +45,14 @@ StageRenderer::StageRenderer(DrawTarget& target, const Stage& stage, PicturesDue
                              const TtfFonts& fonts, std::ostream& errors,
                              std::function<void()> pictureDecoded)
     : target_(target), stage_(stage), due_(due), fonts_(fonts) {
-    renderer_ = target.makeRenderer();
+    renderer_.reset(target.makeRenderer());
     pictures_ =
         std::make_unique<PictureStore>(target.pixelFormat(), errors, std::move(pictureDecoded));
     captions_ = std::make_unique<CaptionPainter>(fonts);
     note_ = std::make_unique<NotePainter>(fonts);
 }
 
-StageRenderer::~StageRenderer() {
-    for (auto& [label, image] : labelTexts_) {
-        if (image.texture) SDL_DestroyTexture(image.texture);
-    }
-    if (tooltipText_.texture) SDL_DestroyTexture(tooltipText_.texture);
-    pictures_.reset();
-    captions_.reset();
-    note_.reset();
-    SDL_DestroyRenderer(renderer_);
-}
+StageRenderer::~StageRenderer() = default;
 
 void StageRenderer::decodeAheadInBackground() { pictures_->decodeAheadInBackground(); }
 
@@ -72,7 +63,7 @@ void StageRenderer::keepPicturesDue() {
         if (box && box->visible() && box->picture()) keep.push_back(box->picture());
     }
     pictures_->keepOnly(keep);
-    pictures_->makeTextures(renderer_);
+    pictures_->makeTextures(renderer_.get());
 }
 
 int StageRenderer::pixels(double twips) const {
@@ -81,12 +72,12 @@ int StageRenderer::pixels(double twips) const {
 
 void StageRenderer::setColor(Rgb color) {
     const SDL_Color c = sdlColor(color);
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_SetRenderDrawColor(renderer_.get(), c.r, c.g, c.b, c.a);
 }
 
 void StageRenderer::draw(const TooltipTracker& tooltip, bool wholeFrame) {
     int drawableWidth = 0, drawableHeight = 0;
-    SDL_GetRendererOutputSize(renderer_, &drawableWidth, &drawableHeight);
+    SDL_GetRendererOutputSize(renderer_.get(), &drawableWidth, &drawableHeight);
     scale_ = target_.scale();
     wholeScale_ = scale_ == std::floor(scale_);
 
@@ -97,10 +88,10 @@ void StageRenderer::draw(const TooltipTracker& tooltip, bool wholeFrame) {
     const bool whole = region->w == drawableWidth && region->h == drawableHeight;
     setColor(stage_.backColor());
     if (whole) {
-        SDL_RenderClear(renderer_);
+        SDL_RenderClear(renderer_.get());
     } else {
-        SDL_RenderSetClipRect(renderer_, &*region);
-        SDL_RenderFillRect(renderer_, &*region);
+        SDL_RenderSetClipRect(renderer_.get(), &*region);
+        SDL_RenderFillRect(renderer_.get(), &*region);
     }
     const auto& order = stage_.drawingOrder();
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
@@ -114,11 +105,11 @@ void StageRenderer::draw(const TooltipTracker& tooltip, bool wholeFrame) {
             drawLine(*line);
         }
     }
-    captions_->draw(renderer_);
-    note_->draw(renderer_);
+    captions_->draw(renderer_.get());
+    note_->draw(renderer_.get());
     if (tooltip.shown()) drawTooltip(tooltip);
-    target_.present(renderer_, whole ? nullptr : &*region);
-    if (!whole) SDL_RenderSetClipRect(renderer_, nullptr);
+    target_.present(renderer_.get(), whole ? nullptr : &*region);
+    if (!whole) SDL_RenderSetClipRect(renderer_.get(), nullptr);
 }
 
 // Everything the frame shows above the background, from the bottom up, for the damage tracker:
@@ -162,14 +153,14 @@ std::vector<DamageTracker::Look> StageRenderer::looks(const TooltipTracker& tool
     }
     DamageTracker::Look band;
     band.id = &stage_.captionBand;
-    band.area = captions_->place(renderer_, stage_.captionBand, scale_, occupied);
+    band.area = captions_->place(renderer_.get(), stage_.captionBand, scale_, occupied);
     band.text = stage_.captionBand.text();
     if (!SDL_RectEmpty(&band.area)) looks.push_back(std::move(band));
     std::vector<SDL_Rect> taken;
     for (const DamageTracker::Look& look : looks) taken.push_back(look.area);
     DamageTracker::Look note;
     note.id = &stage_.screenNote;
-    note.area = note_->place(renderer_, stage_.screenNote, scale_, taken);
+    note.area = note_->place(renderer_.get(), stage_.screenNote, scale_, taken);
     note.text = stage_.screenNote.text();
     if (!SDL_RectEmpty(&note.area)) looks.push_back(std::move(note));
     DamageTracker::Look tip;
@@ -185,14 +176,14 @@ std::vector<DamageTracker::Look> StageRenderer::looks(const TooltipTracker& tool
 void StageRenderer::drawPicture(const PictureBox& box) {
     SDL_Rect source, target;
     if (!pictureRects(box, source, target)) return;
-    SDL_Texture* texture = pictures_->texture(renderer_, *box.picture());
+    SDL_Texture* texture = pictures_->texture(renderer_.get(), *box.picture());
     if (!texture) return;
     // A picture at its own size on a screen of whole scale becomes squares of screen pixels, as
     // sharp as a 96-dpi picture gets; stretched (zoomed) or at a fractional scale it is smoothed,
     // so that letters and digits are not doubled unevenly.
     const bool pixelSquares = wholeScale_ && !box.stretch();
     SDL_SetTextureScaleMode(texture, pixelSquares ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-    SDL_RenderCopy(renderer_, texture, box.stretch() ? nullptr : &source, &target);
+    SDL_RenderCopy(renderer_.get(), texture, box.stretch() ? nullptr : &source, &target);
 }
 
 // The part of the picture shown (unless stretched) and where it goes; false if nothing shows.
@@ -214,8 +205,8 @@ void StageRenderer::drawLabel(const Label& label) {
     SDL_Rect area, target;
     const TextImage* text = labelRects(label, area, target);
     setColor(label.backColor());
-    SDL_RenderFillRect(renderer_, &area);
-    if (text) SDL_RenderCopy(renderer_, text->texture, nullptr, &target);
+    SDL_RenderFillRect(renderer_.get(), &area);
+    if (text) SDL_RenderCopy(renderer_.get(), text->texture.get(), nullptr, &target);
 }
 
 // The label's painted area and where its text goes; the text, or nullptr if there is none.
@@ -236,7 +227,7 @@ const StageRenderer::TextImage* StageRenderer::labelRects(const Label& label, SD
 
 void StageRenderer::drawLine(const Line& line) {
     setColor(line.color);
-    SDL_RenderDrawLine(renderer_, pixels(line.x1), pixels(line.y1), pixels(line.x2),
+    SDL_RenderDrawLine(renderer_.get(), pixels(line.x1), pixels(line.y1), pixels(line.x2),
                        pixels(line.y2));
 }
 
@@ -244,10 +235,10 @@ void StageRenderer::drawTooltip(const TooltipTracker& tooltip) {
     SDL_Rect box, target;
     if (!tooltipRects(tooltip, box, target)) return;
     setColor(kTooltipBack);
-    SDL_RenderFillRect(renderer_, &box);
+    SDL_RenderFillRect(renderer_.get(), &box);
     setColor(kTooltipEdge);
-    SDL_RenderDrawRect(renderer_, &box);
-    SDL_RenderCopy(renderer_, tooltipText_.texture, nullptr, &target);
+    SDL_RenderDrawRect(renderer_.get(), &box);
+    SDL_RenderCopy(renderer_.get(), tooltipText_.texture.get(), nullptr, &target);
 }
 
 // The tooltip's box and where its text goes; false if it has no text.
@@ -255,7 +246,7 @@ bool StageRenderer::tooltipRects(const TooltipTracker& tooltip, SDL_Rect& box, S
     const TextImage* text = textImage(tooltipText_, tooltip.text(), kTooltipFont, kTooltipText);
     if (!text) return false;
     int drawableWidth = 0, drawableHeight = 0;
-    SDL_GetRendererOutputSize(renderer_, &drawableWidth, &drawableHeight);
+    SDL_GetRendererOutputSize(renderer_.get(), &drawableWidth, &drawableHeight);
     const int padding = static_cast<int>(std::lround(kTooltipPadding * scale_));
     box = {0, 0, text->width + 2 * padding, text->height + 2 * padding};
     box.x = std::clamp(pixels(tooltip.pointerX() * kTwipsPerPixel), 0,
@@ -274,16 +265,14 @@ const StageRenderer::TextImage* StageRenderer::textImage(TextImage& cache, const
     if (cache.texture && cache.text == text && cache.color == color && cache.font == scaled) {
         return &cache;
     }
-    if (cache.texture) SDL_DestroyTexture(cache.texture);
-    cache = TextImage{text, color, scaled};
+    cache = TextImage{text, color, scaled, nullptr};
     if (text.empty()) return nullptr;
-    SDL_Surface* surface =
-        TTF_RenderUTF8_Blended(fonts_.open(scaled), text.c_str(), sdlColor(color));
+    const SurfaceHandle surface(
+        TTF_RenderUTF8_Blended(fonts_.open(scaled), text.c_str(), sdlColor(color)));
     if (!surface) return nullptr;
-    cache.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    cache.texture.reset(SDL_CreateTextureFromSurface(renderer_.get(), surface.get()));
     cache.width = surface->w;
     cache.height = surface->h;
-    SDL_FreeSurface(surface);
     return cache.texture ? &cache : nullptr;
 }
 

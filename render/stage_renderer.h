@@ -7,11 +7,9 @@
 #include <vector>
 
 #include "damage_tracker.h"
+#include "platform/sdl/sdl_handles.h"
 #include "platform/text_measurer.h"
 #include "stage/label.h"
-
-struct SDL_Renderer;
-struct SDL_Texture;
 
 namespace show {
 
@@ -38,6 +36,7 @@ public:
     // picture due soon has been decoded ahead, so the drawing thread can call keepPicturesDue.
     StageRenderer(DrawTarget& target, const Stage& stage, PicturesDue& due, const TtfFonts& fonts,
                   std::ostream& errors, std::function<void()> pictureDecoded = {});
+    // Defined where the picture store and painters are complete types.
     ~StageRenderer();
     StageRenderer(const StageRenderer&) = delete;
     StageRenderer& operator=(const StageRenderer&) = delete;
@@ -57,7 +56,7 @@ private:
         std::string text;
         Rgb color = 0;
         FontSpec font;
-        SDL_Texture* texture = nullptr;
+        TextureHandle texture;
         int width = 0;
         int height = 0;
     };
@@ -80,7 +79,8 @@ private:
     const Stage& stage_;
     PicturesDue& due_;
     const TtfFonts& fonts_;
-    SDL_Renderer* renderer_ = nullptr;
+    // Made first and so freed last: the pictures' and texts' textures below belong to it.
+    RendererHandle renderer_;
     std::unique_ptr<PictureStore> pictures_;
     std::unique_ptr<CaptionPainter> captions_;
     std::unique_ptr<NotePainter> note_;

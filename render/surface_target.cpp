@@ -7,17 +7,16 @@
 
 namespace show {
 
-SurfaceTarget::SurfaceTarget(int width, int height, double scale) : scale_(scale) {
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_XRGB8888);
+SurfaceTarget::SurfaceTarget(int width, int height, double scale)
+    : surface_(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_XRGB8888)),
+      scale_(scale) {
     if (!surface_) {
         throw std::runtime_error(std::string("cannot make an off-screen frame: ") + SDL_GetError());
     }
 }
 
-SurfaceTarget::~SurfaceTarget() { SDL_FreeSurface(surface_); }
-
 SDL_Renderer* SurfaceTarget::makeRenderer() {
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface_);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface_.get());
     if (!renderer) {
         throw std::runtime_error(std::string("cannot draw off screen: ") + SDL_GetError());
     }

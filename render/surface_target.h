@@ -1,7 +1,6 @@
 #pragma once
 #include "draw_target.h"
-
-struct SDL_Surface;
+#include "platform/sdl/sdl_handles.h"
 
 namespace show {
 
@@ -12,9 +11,6 @@ public:
     // A frame of this many pixels, with `scale` pixels per logical pixel. Throws if SDL cannot
     // make it.
     SurfaceTarget(int width, int height, double scale = 1);
-    ~SurfaceTarget() override;
-    SurfaceTarget(const SurfaceTarget&) = delete;
-    SurfaceTarget& operator=(const SurfaceTarget&) = delete;
 
     SDL_Renderer* makeRenderer() override;
     Uint32 pixelFormat() const override;
@@ -24,7 +20,7 @@ public:
     const SDL_Surface& surface() const { return *surface_; }
 
 private:
-    SDL_Surface* surface_ = nullptr;
+    SurfaceHandle surface_;
     double scale_;
 };
 

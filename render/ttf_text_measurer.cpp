@@ -27,7 +27,8 @@ TtfFonts::TtfFonts() {
 
 TtfFonts::~TtfFonts() {
     waitForBackground();
-    for (auto& entry : fonts_) TTF_CloseFont(entry.second);
+    // Every font is closed before the library.
+    fonts_.clear();
     TTF_Quit();
 }
 
@@ -62,13 +63,13 @@ TTF_Font* TtfFonts::openNow(const FontSpec& font, const char* sample) const {
     const int px = fontPixelSize(font);
     auto key = std::make_pair(file, px);
     auto it = fonts_.find(key);
-    if (it != fonts_.end()) return it->second;
+    if (it != fonts_.end()) return it->second.get();
     const EmbeddedAsset* asset = findEmbeddedAsset(file);
     if (!asset) throw std::runtime_error(std::string("font not built in: ") + file);
     TTF_Font* opened =
         TTF_OpenFontRW(SDL_RWFromConstMem(asset->data, static_cast<int>(asset->size)), 1, px);
     if (!opened) throw std::runtime_error(std::string("TTF_OpenFont: ") + TTF_GetError());
-    fonts_[key] = opened;
+    fonts_[key].reset(opened);
     int w = 0, h = 0;
     if (sample) TTF_SizeUTF8(opened, sample, &w, &h);
     return opened;

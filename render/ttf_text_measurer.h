@@ -4,9 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/sdl/sdl_handles.h"
 #include "platform/text_measurer.h"
-
-typedef struct _TTF_Font TTF_Font;
 
 namespace show {
 
@@ -31,7 +30,7 @@ private:
     // Opens the font if it is not open yet; with a sample text, shapes it once.
     TTF_Font* openNow(const FontSpec& font, const char* sample = nullptr) const;
 
-    mutable std::map<std::pair<const char*, int>, TTF_Font*> fonts_;
+    mutable std::map<std::pair<const char*, int>, FontHandle> fonts_;
     mutable std::thread opening_;
 };
 

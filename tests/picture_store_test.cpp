@@ -47,7 +47,7 @@ public:
     }
 
 private:
-    SDL_Surface* decode(const Picture& picture, Uint32 format, std::string& error) {
+    SurfaceHandle decode(const Picture& picture, Uint32 format, std::string& error) {
         std::unique_lock<std::mutex> lock(mutex_);
         ++counts_[&picture];
         if (&picture == &held_) {

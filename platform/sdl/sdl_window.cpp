@@ -8,6 +8,7 @@
 
 #include "assets/embedded_assets.h"
 #include "platform/screen_fit.h"
+#include "sdl_handles.h"
 
 namespace show {
 
@@ -61,11 +62,9 @@ SdlWindow::~SdlWindow() {
 void SdlWindow::setIcon() {
     const EmbeddedAsset* icon = findEmbeddedAsset("window_icon.bmp");
     if (!icon) return;
-    SDL_Surface* surface =
-        SDL_LoadBMP_RW(SDL_RWFromConstMem(icon->data, static_cast<int>(icon->size)), 1);
-    if (!surface) return;
-    SDL_SetWindowIcon(window_, surface);
-    SDL_FreeSurface(surface);
+    const SurfaceHandle surface(
+        SDL_LoadBMP_RW(SDL_RWFromConstMem(icon->data, static_cast<int>(icon->size)), 1));
+    if (surface) SDL_SetWindowIcon(window_, surface.get());
 }
 
 SdlWindow::Frame SdlWindow::reportedFrame() const {
