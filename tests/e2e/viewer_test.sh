@@ -47,10 +47,10 @@ held_still() {
   ((still >= 2))
 }
 
-# How many pixels of the image have the colour (RRGGBB).
+# How many pixels of the image have the colour (RRGGBB): every other pixel is made transparent,
+# and the opaque ones counted (a histogram of a whole screen takes far longer).
 colour_count() {
-  convert "$1" -depth 8 -format %c histogram:info:- |
-    awk -v colour="#$2" 'toupper($3) == colour { n += $1 } END { print n + 0 }'
+  convert "$1" +transparent "#$2" -alpha extract -precision 15 -format '%[fx:round(mean*w*h)]' info:
 }
 
 caption_in() { (($(colour_count "$1" $box) > 3000)); }
