@@ -203,9 +203,13 @@ e2e_frame_extents() {
 # True when a window manager has put a frame around the window.
 e2e_framed() { [[ "$(e2e_frame_extents "$1")" =~ ^[0-9\ ]*[1-9] ]]; }
 
+# One call of xdotool finds the windows whose name matches the name as a pattern, and only those
+# are asked for their name to make the match exact: asking every visible window took seconds a
+# poll on a loaded machine under openbox, longer than the splash keeps its name.
 e2e_window_named() {
-  local id
-  for id in $(xdotool search --onlyvisible --name "" 2>/dev/null); do
+  local id pattern
+  pattern="^$(sed 's/[][\\.*^$+?(){}|]/\\&/g' <<<"$1")\$"
+  for id in $(xdotool search --onlyvisible --name "$pattern" 2>/dev/null); do
     if [[ "$(xdotool getwindowname "$id" 2>/dev/null)" == "$1" ]]; then
       echo "$id"
       return 0
