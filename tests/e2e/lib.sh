@@ -161,7 +161,8 @@ e2e_now_ms() {
 }
 
 e2e_scaled() {
-  awk -v s="$1" -v k="$E2E_TIME_SCALE" 'BEGIN { t = s * k; printf "%d\n", t == int(t) ? t : int(t) + 1 }'
+  awk -v s="$1" -v k="$E2E_TIME_SCALE" \
+    'BEGIN { t = s * k; printf "%d\n", t == int(t) ? t : int(t) + 1 }'
 }
 
 e2e_poll() {
@@ -245,7 +246,8 @@ e2e_wait_geometry() {
   local id=$1 wanted=$2 seconds=${3:-30}
   E2E_GEOMETRY=""
   e2e_poll "$seconds" e2e_has_geometry "$id" "$wanted" && return 0
-  echo "window client area at \"$E2E_GEOMETRY\", not \"$wanted\", after $(e2e_scaled "$seconds") s" >&2
+  echo "window client area at \"$E2E_GEOMETRY\", not \"$wanted\"," \
+    "after $(e2e_scaled "$seconds") s" >&2
   return 1
 }
 
@@ -330,8 +332,8 @@ e2e_find_picture() {
     echo "$((x + found_x)) $((y + found_y))"
     return 0
   fi
-  echo "$(basename "$file") not drawn within ${width}x$height at ($x, $y) within $(e2e_scaled "$seconds") s" \
-    "(closest difference $E2E_DIFFERENCE)" >&2
+  echo "$(basename "$file") not drawn within ${width}x$height at ($x, $y)" \
+    "within $(e2e_scaled "$seconds") s (closest difference $E2E_DIFFERENCE)" >&2
   return 1
 }
 
@@ -347,8 +349,8 @@ e2e_wait_pixels() {
   E2E_COUNT=0
   e2e_poll "$seconds" e2e_enough_pixels "$id" "$x" "$y" "$width" "$height" "$condition" \
     "$minimum" && return 0
-  echo "${width}x$height at ($x, $y): $E2E_COUNT pixels with $condition after $(e2e_scaled "$seconds") s," \
-    "expected $minimum or more" >&2
+  echo "${width}x$height at ($x, $y): $E2E_COUNT pixels with $condition" \
+    "after $(e2e_scaled "$seconds") s, expected $minimum or more" >&2
   return 1
 }
 

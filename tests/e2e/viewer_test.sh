@@ -124,8 +124,8 @@ right_until_closing() {
 # The start prompt, blue text around (683, 492) of the design screen.
 prompt_shown() {
   local x y w h minimum
-  read -r x y w h minimum < <(awk -v s="$scale" -v W="$width" \
-    'BEGIN { printf "%d %d %d %d %d\n", W / 2 - 60 * s, (492 - 12) * s, 120 * s, 24 * s, 100 * s * s }')
+  read -r x y w h minimum < <(awk -v s="$scale" -v W="$width" 'BEGIN {
+    printf "%d %d %d %d %d\n", W / 2 - 60 * s, (492 - 12) * s, 120 * s, 24 * s, 100 * s * s }')
   e2e_enough_pixels root "$x" "$y" "$w" "$h" 'b>0.6&&r<0.3&&g<0.3' "$minimum"
 }
 

@@ -95,7 +95,8 @@ e2e_wait_pixels root 623 480 120 24 'b>0.6&&r<0.3&&g<0.3' 100 || e2e_fail "no st
 capture_stop
 mapfile -t frames < <(captured)
 ((${#frames[@]} >= 3)) ||
-  e2e_fail "${#frames[@]} pictures from the desktop to the start screen, expected 3 or more: $(listing)"
+  e2e_fail "${#frames[@]} pictures from the desktop to the start screen, expected 3 or more:" \
+    "$(listing)"
 desktop_only "${frames[0]}" || e2e_fail "the first picture is not the empty desktop: $(listing)"
 splash_drawn "${frames[1]}" "$left" "$top" ||
   e2e_fail "the second picture is not the whole splash: $(listing)"
