@@ -120,6 +120,10 @@ e2e_click root 683 492
 xdotool mousemove 1365 767
 last_top=0
 [[ "$mode" == window_manager ]] && last_top=72
+# The closing slide's picture is at (88, 56) of the closing window's client area, or as low as the
+# slides' where the framed splash was taller.
+closing_top=56
+[[ "$mode" == window_manager ]] && closing_top=72
 convert "$pictures/schedule_email.jpg" "$work/last_slide.png"
 last_slide_ticked() {
   local difference
@@ -136,13 +140,13 @@ capture_start "$work/closing"
 xdotool key Right
 e2e_wait_geometry "$window" "$left $top $width $height" 30 ||
   e2e_fail "the closing window did not come back at the splash's place"
-e2e_wait_picture "$window" "$pictures/thank_you.jpg" 88 56 ||
+e2e_wait_picture "$window" "$pictures/thank_you.jpg" 88 "$closing_top" ||
   e2e_fail "the closing window does not show its picture"
 capture_stop
 mapfile -t frames < <(captured)
 ((${#frames[@]} == 2)) ||
   e2e_fail "${#frames[@]} pictures from the last slide to the closing window, expected 2: $(listing)"
-e2e_crop "${frames[1]}" $((left + 88)) $((top + 56)) 617 367 "$work/thank_you.png"
+e2e_crop "${frames[1]}" $((left + 88)) $((top + closing_top)) 617 367 "$work/thank_you.png"
 e2e_difference "$work/thank_you.png" "$pictures/thank_you.jpg" | awk '{ exit !($1 < 0.02) }' ||
   e2e_fail "the second picture is not the closing window with its picture: $(listing)"
 e2e_crop "${frames[1]}" $((left + 586)) $((top + 598)) 110 16 "$work/credit.png"
