@@ -57,9 +57,13 @@ make_truncated() {
   head -c $(($(wc -c <"$work/three.mp3") * 2 / 3 + 77)) "$work/three.mp3" >"$1"
 }
 
-# True once window ID is back at GEOMETRY or the program PID has ended.
+# True once window ID is back at GEOMETRY showing the thank-you picture at (88, 56) of its client
+# area, at its natural size, or once the program PID has ended. Without a closing narration the
+# closing slide is up for two seconds only, so the picture is looked for as soon as the window is
+# back.
 closing_or_ended() {
-  e2e_has_geometry "$1" "$2" || e2e_exited "$3"
+  e2e_exited "$3" && return 0
+  e2e_has_geometry "$1" "$2" && e2e_picture_drawn "$1" "$work/thank_you.png" 88 56 617 367 0.02
 }
 
 # Plays the show in FOLDER to its end. Checks that the closing slide is shown in the splash's
@@ -67,6 +71,7 @@ closing_or_ended() {
 # FOLDER/stderr.
 play_show() {
   local folder=$1 window splash status
+  convert "$pictures/thank_you.jpg" "$work/thank_you.png" || e2e_fail "cannot read thank_you.jpg"
   SDL_AUDIODRIVER=dummy "${as_user[@]}" "$folder/presentation" 2>"$folder/stderr" &
   pid=$!
   window=$(e2e_wait_window " Presentation 1.0") || e2e_fail "$folder: the splash never appeared"
@@ -75,13 +80,10 @@ play_show() {
   # Wait for the start screen to cover the screen, then for the splash's size to come back.
   e2e_wait_geometry "$window" "0 0 1366 768" || e2e_fail "$folder: never full screen"
   e2e_poll 180 closing_or_ended "$window" "$splash" "$pid" ||
-    e2e_fail "$folder: no closing slide within 180 s ($E2E_GEOMETRY)"
-  e2e_has_geometry "$window" "$splash" ||
-    e2e_fail "$folder: ended before the closing slide: $(cat "$folder/stderr")"
-
-  # The thank-you picture at (88, 56) of the client area, at its natural size.
-  e2e_wait_picture "$window" "$pictures/thank_you.jpg" 88 56 ||
-    e2e_fail "$folder: the closing slide does not show thank_you.jpg"
+    e2e_fail "$folder: no closing slide within $(e2e_scaled 180) s ($E2E_GEOMETRY)"
+  e2e_exited "$pid" &&
+    e2e_fail "$folder: ended before the closing slide was seen with thank_you.jpg" \
+      "($E2E_GEOMETRY): $(cat "$folder/stderr")"
 
   e2e_wait_exit "$pid"
   status=$?
@@ -113,7 +115,7 @@ e2e_at_exit '[[ -n "$pid" ]] && kill "$pid" 2>/dev/null'
 show="$work/Präsentation Ordner/Vorführung über Töne"
 e2e_make_show "$show" "$program" 1
 sound=$show/Sound
-for ((i = 0; i < 3; i++)); do cat "$E2E_TONE"; done >"$sound/Thankyou.mp3"
+for ((i = 0; i < 10; i++)); do cat "$E2E_TONE"; done >"$sound/Thankyou.mp3"
 rm "$sound/Music.mp3"
 rm "$sound/Title.mp3" && mkdir "$sound/Title.mp3"
 : >"$sound/Main.mp3"

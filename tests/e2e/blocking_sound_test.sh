@@ -19,7 +19,7 @@ rm "$sound/Music.mp3" "$sound/Title.mp3"
 mkfifo "$sound/Music.mp3" "$sound/Title.mp3" || e2e_fail "cannot make named pipes"
 # A longer wait clip keeps the start screen up for a while after the music has failed, and a
 # long narration keeps slide 1 up.
-for ((i = 0; i < 5; i++)); do cat "$E2E_TONE"; done >"$sound/Wait.mp3"
+for ((i = 0; i < 15; i++)); do cat "$E2E_TONE"; done >"$sound/Wait.mp3"
 for ((i = 0; i < 60; i++)); do cat "$E2E_TONE"; done >"$sound/Main.mp3"
 
 SDL_AUDIODRIVER=dummy "$work/show/presentation" 2>"$work/stderr" &

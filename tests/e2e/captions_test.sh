@@ -23,15 +23,16 @@ status=$?
   e2e_fail "an unknown argument should give one line of usage: $(cat "$work/stderr" "$work/out")"
 
 e2e_start_xvfb 1366x768
-e2e_make_show "$work/show" "$program" 8
+e2e_make_show "$work/show" "$program" 20
 # The start music must outlast the start screen, or it would end the program before the click.
 : >"$work/show/Sound/Music.mp3"
 for ((i = 0; i < 40; i++)); do cat "$E2E_TONE" >>"$work/show/Sound/Music.mp3"; done
-# Slide 0's caption: long enough to wrap in the window, with letters beyond ASCII; it ends at 5 s.
+# Slide 0's caption: long enough to wrap in the window, with letters beyond ASCII; it ends at 12 s,
+# long enough to be looked at on a loaded machine, and well before the narration.
 cat >"$work/show/Sound/Title.vtt" <<'VTT'
 WEBVTT
 
-00:00.000 --> 00:05.000
+00:00.000 --> 00:12.000
 Voxtally records every call — Zürich, São Paulo, Kraków — and reports what each one cost, extension by extension, day by day, for the whole office
 VTT
 
@@ -70,7 +71,7 @@ read -r text_width text_height < <(convert "$work/box.png" \
 ((text_height > 50 && text_width < ${BASH_REMATCH[1]})) ||
   e2e_fail "the caption's text is ${text_width}x$text_height px in a box of $box: not wrapped"
 
-# Once the cue is over (5 s of an 8 s narration) the box goes.
+# Once the cue is over (12 s of a 20 s narration) the box goes.
 band_gone() { ! e2e_enough_pixels "$window" 0 672 1366 96 'r<0.45&&g<0.45&&b<0.45' 50000; }
 e2e_poll 30 band_gone ||
   e2e_fail "the caption box stayed after its cue"

@@ -30,6 +30,14 @@ wait_prompt() {
     'b>0.6&&r<0.3&&g<0.3' $((100 * scale * scale)) || e2e_fail "no start prompt at ($x, $y)"
 }
 
+# The screen, scaled down to 1366 x 768, looks like the start screen at scale 1.
+like_scale_1() {
+  e2e_screenshot "$work/start_screen_2.png" || return 1
+  convert "$work/start_screen_2.png" -resize 1366x768 "$work/start_screen_2_down.png"
+  difference=$(e2e_difference "$work/start_screen_2_down.png" "$work/start_screen_1.png")
+  awk "BEGIN { exit !($difference < 0.02) }"
+}
+
 # One-second clips, but the start music and slide 0's narration last long enough to look at
 # the screen while they play, however loaded the machine.
 e2e_make_show "$work/show" "$program" 1
@@ -62,12 +70,15 @@ window_manager)
   e2e_expect 30 "slide 0's picture is not at (221, 72)" e2e_diagram_at "$pictures" 221 72 1
   e2e_screenshot "$work/slide_0.png"
 
-  # On to the closing slide, which gives the window its frame back.
-  until e2e_framed "$window"; do
-    kill -0 "$pid" 2>/dev/null || e2e_fail "the program ended before the closing slide"
+  # On to the closing slide, which gives the window its frame back; Right acts once each slide's
+  # first cue tick has passed, and in the closing window not at all.
+  right_until_framed() {
+    e2e_exited "$pid" && e2e_fail "the program ended before the closing slide"
+    e2e_framed "$window" && return 0
     xdotool key Right
-    sleep 0.2
-  done
+    return 1
+  }
+  e2e_expect 120 "the closing window never came" right_until_framed
   wait_geometry "$((ox + fl)) $((oy + ft)) $((ow - fl - fr)) $((oh - ft - fb))" \
     "the closing window is not at the splash's outer rectangle $outer"
   e2e_screenshot "$work/closing.png"
@@ -90,12 +101,15 @@ two_screens)
   ;;
 
 scale_2)
-  # The same start screen at scale 1, to compare with.
+  # The same start screen at scale 1, to compare with, once its title card has built up with the
+  # music: both screens are compared at that last stage, whenever each was looked at.
   e2e_start_xvfb 1366x768
   e2e_start_show 1
   wait_geometry "0 0 1366 768" "full screen never came at scale 1"
   wait_prompt 683 492 1
-  e2e_screenshot "$work/start_screen_1.png"
+  e2e_wait_picture root "$pictures/title_card.jpg" 384 104 ||
+    e2e_fail "the title card did not build up at scale 1"
+  cp "$work/screen.png" "$work/start_screen_1.png"
   e2e_end_show
   e2e_stop_xvfb
 
@@ -106,10 +120,7 @@ scale_2)
   ((w == 1586 && h == 1314)) || e2e_fail "splash client ${w}x$h px at scale 2, expected 1586x1314"
   wait_geometry "0 0 2732 1536" "full screen never came at scale 2"
   wait_prompt 1366 984 2
-  e2e_screenshot "$work/start_screen_2.png"
-  convert "$work/start_screen_2.png" -resize 1366x768 "$work/start_screen_2_down.png"
-  difference=$(e2e_difference "$work/start_screen_2_down.png" "$work/start_screen_1.png")
-  awk "BEGIN { exit !($difference < 0.02) }" ||
+  e2e_poll 30 like_scale_1 ||
     e2e_fail "the start screen at scale 2 differs from scale 1 scaled up: $difference"
   e2e_click root 1366 984
   e2e_expect 30 "slide 0's picture is not drawn at twice its size" e2e_diagram_at "$pictures" 442 0 2

@@ -10,8 +10,10 @@
 #   e2e_make_show DIR BINARY [SECONDS] copy the program into DIR with a Sound folder of short
 #                                      tones: every clip of the show, about SECONDS long
 #                                      (whole seconds, default 2)
+#   e2e_scaled SECONDS                 print SECONDS times E2E_TIME_SCALE, rounded up
 #   e2e_poll SECONDS COMMAND...       run COMMAND until it succeeds, a few times a second; fails
-#                                      once SECONDS (wall clock) have passed without success
+#                                      once SECONDS (scaled, wall clock) have passed without
+#                                      success
 #   e2e_wait_window NAME [SECONDS]     print the id of the visible window with exactly this name
 #   e2e_client_geometry ID             print "X Y WIDTH HEIGHT" of a window's client area
 #   e2e_wait_geometry ID "X Y W H" [SECONDS]
@@ -20,12 +22,20 @@
 #                                      wait until the image FILE is drawn at its own size with
 #                                      its top-left corner at (X, Y) of the window's client area:
 #                                      an RMS difference below TOLERANCE (default 0.02)
+#   e2e_wait_one_picture ID X Y SECONDS FILE...
+#                                      wait until one of the images FILE, all of one size, is
+#                                      drawn at (X, Y) of the client area (RMS difference below
+#                                      0.02); print the name of the one drawn
 #   e2e_find_picture ID FILE X Y WIDTH HEIGHT [SECONDS [TOLERANCE]]
 #                                      wait until FILE is drawn anywhere within that part of the
 #                                      client area; print "X Y" of its top-left corner there
 #   e2e_wait_pixels ID X Y WIDTH HEIGHT CONDITION MINIMUM [SECONDS]
 #                                      wait until at least MINIMUM pixels of that part of the
 #                                      client area satisfy CONDITION (as for e2e_count_pixels)
+#   e2e_next_shown WIDTH [SCALE]       the Next button is drawn at the top right of a full-screen
+#                                      window WIDTH pixels wide whose stage is drawn at SCALE
+#                                      (default 1): the slide's first cue tick has passed, so Right
+#                                      acts
 #   e2e_click ID X Y                   click the left button at (X, Y) of the client area
 #   e2e_screenshot FILE                save the whole screen
 #   e2e_diagram_at PICTURES X Y SCALE [TOLERANCE]
@@ -36,7 +46,8 @@
 #   e2e_start_show [SUFFIX]            start $work/show/presentation with SDL's silent sound
 #                                      output, its standard error in $work/stderrSUFFIX; sets `pid`
 #                                      and `window` (the splash)
-#   e2e_end_show                       press Esc; fails unless the program ends at once
+#   e2e_end_show                       press Esc; fails unless the program ends within 5 s
+#                                      (scaled)
 #   e2e_crop FILE X Y WIDTH HEIGHT OUT save part of an image
 #   e2e_difference A B                 print the RMS difference of two images, 0 (same) to 1
 #   e2e_count_pixels FILE CONDITION    print how many pixels satisfy an ImageMagick -fx condition
@@ -46,14 +57,23 @@
 #
 # A window ID may be `root`: the whole screen, with (X, Y) from its top-left corner.
 # The screen helpers need e2e_work_folder: they leave the screenshot they judged last in
-# $work/screen.png. The waits take generous limits in seconds (default 30) and measure them on
-# the wall clock, so a slow build (sanitizers, a loaded machine) only polls less often; they say
-# on stderr what they last saw when they give up.
+# $work/screen.png, and where the window's client area was on it in E2E_SHOT_AT ("LEFT TOP").
+#
+# Every wait polls for the event it needs (a window, a picture, a process's end) and gives up
+# after a limit measured on the wall clock, so a slow build (sanitizers, a loaded machine) only
+# polls less often; it says on stderr what it last saw when it gives up. Limits are written as
+# seconds that hold on an idle machine (default 30), and every one is multiplied by
+# E2E_TIME_SCALE: its default of 4 holds at a load average of 12 on 2 cores, and a busier machine
+# raises it (CTest's limit on each script takes the value CMake saw). A limit only bounds how long
+# a failing run takes to say so; a passing run waits no longer for it. A screen the scripts must
+# see is kept up by its sound for seconds, not for the blink of a cue, so that slow screenshots
+# cannot miss it.
 
 E2E_DIR="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 E2E_SOUND_SOURCE="$E2E_DIR/../../Sound"
 E2E_TONE="$E2E_DIR/../fixtures/tone_1s.mp3"
 E2E_XVFB_PID=""
+export E2E_TIME_SCALE=${E2E_TIME_SCALE:-4}
 E2E_AT_EXIT=()
 
 # Under LeakSanitizer, leaks inside the system libraries are not the program's.
@@ -140,8 +160,14 @@ e2e_now_ms() {
   echo $((10#$now / 1000))
 }
 
+e2e_scaled() {
+  awk -v s="$1" -v k="$E2E_TIME_SCALE" \
+    'BEGIN { t = s * k; printf "%d\n", t == int(t) ? t : int(t) + 1 }'
+}
+
 e2e_poll() {
-  local seconds=$1 deadline
+  local seconds deadline
+  seconds=$(e2e_scaled "$1") || return 1
   shift
   deadline=$(($(e2e_now_ms) + seconds * 1000))
   until "$@"; do
@@ -178,9 +204,13 @@ e2e_frame_extents() {
 # True when a window manager has put a frame around the window.
 e2e_framed() { [[ "$(e2e_frame_extents "$1")" =~ ^[0-9\ ]*[1-9] ]]; }
 
+# One call of xdotool finds the windows whose name matches the name as a pattern, and only those
+# are asked for their name to make the match exact: asking every visible window took seconds a
+# poll on a loaded machine under openbox, longer than the splash keeps its name.
 e2e_window_named() {
-  local id
-  for id in $(xdotool search --onlyvisible --name "" 2>/dev/null); do
+  local id pattern
+  pattern="^$(sed 's/[][\\.*^$+?(){}|]/\\&/g' <<<"$1")\$"
+  for id in $(xdotool search --onlyvisible --name "$pattern" 2>/dev/null); do
     if [[ "$(xdotool getwindowname "$id" 2>/dev/null)" == "$1" ]]; then
       echo "$id"
       return 0
@@ -192,7 +222,7 @@ e2e_window_named() {
 e2e_wait_window() {
   local name=$1 seconds=${2:-30}
   e2e_poll "$seconds" e2e_window_named "$name" && return 0
-  echo "no visible window named \"$name\" within $seconds s" >&2
+  echo "no visible window named \"$name\" within $(e2e_scaled "$seconds") s" >&2
   return 1
 }
 
@@ -216,14 +246,17 @@ e2e_wait_geometry() {
   local id=$1 wanted=$2 seconds=${3:-30}
   E2E_GEOMETRY=""
   e2e_poll "$seconds" e2e_has_geometry "$id" "$wanted" && return 0
-  echo "window client area at \"$E2E_GEOMETRY\", not \"$wanted\", after $seconds s" >&2
+  echo "window client area at \"$E2E_GEOMETRY\", not \"$wanted\"," \
+    "after $(e2e_scaled "$seconds") s" >&2
   return 1
 }
 
-# Takes a screenshot and crops the part at (X, Y) of the window's client area to OUT.
+# Takes a screenshot and crops the part at (X, Y) of the window's client area to OUT; sets
+# E2E_SHOT_AT to "LEFT TOP", where the client area was.
 e2e_client_shot() {
   local id=$1 x=$2 y=$3 width=$4 height=$5 out=$6 left top
   read -r left top _ _ < <(e2e_client_geometry "$id") || return 1
+  E2E_SHOT_AT="$left $top"
   e2e_screenshot "$work/screen.png" || return 1
   e2e_crop "$work/screen.png" $((left + x)) $((top + y)) "$width" "$height" "$out"
 }
@@ -243,9 +276,39 @@ e2e_wait_picture() {
   E2E_DIFFERENCE=1
   e2e_poll "$seconds" e2e_picture_drawn "$id" "$work/expected.png" "$x" "$y" "$width" "$height" \
     "$tolerance" && return 0
-  echo "$(basename "$file") not drawn at ($x, $y) within $seconds s" \
+  echo "$(basename "$file") not drawn at ($x, $y) within $(e2e_scaled "$seconds") s" \
     "(difference $E2E_DIFFERENCE)" >&2
   return 1
+}
+
+# One screenshot, compared with each of the converted pictures EXPECTED...; sets E2E_MATCHED to
+# the index of the one drawn.
+e2e_one_drawn() {
+  local id=$1 x=$2 y=$3 width=$4 height=$5 tolerance=$6 i
+  shift 6
+  e2e_client_shot "$id" "$x" "$y" "$width" "$height" "$work/drawn.png" || return 1
+  for ((i = 1; i <= $#; i++)); do
+    E2E_DIFFERENCE=$(e2e_difference "$work/drawn.png" "${!i}")
+    [[ -n "$E2E_DIFFERENCE" ]] && awk "BEGIN { exit !($E2E_DIFFERENCE < $tolerance) }" &&
+      E2E_MATCHED=$((i - 1)) && return 0
+  done
+  return 1
+}
+
+e2e_wait_one_picture() {
+  local id=$1 x=$2 y=$3 seconds=$4 width height i expected=()
+  shift 4
+  read -r width height < <(identify -format '%w %h\n' "$1") || return 1
+  for ((i = 1; i <= $#; i++)); do
+    convert "${!i}" "$work/expected_$i.png" || return 1
+    expected+=("$work/expected_$i.png")
+  done
+  e2e_poll "$seconds" e2e_one_drawn "$id" "$x" "$y" "$width" "$height" 0.02 "${expected[@]}" || {
+    echo "none of $(for i; do basename "$i"; done | tr '\n' ' ')drawn at ($x, $y) within" \
+      "$(e2e_scaled "$seconds") s" >&2
+    return 1
+  }
+  basename "${@:E2E_MATCHED+1:1}"
 }
 
 # Sets E2E_FOUND to "X Y" of the best match within the cropped part and succeeds if it matches.
@@ -269,8 +332,8 @@ e2e_find_picture() {
     echo "$((x + found_x)) $((y + found_y))"
     return 0
   fi
-  echo "$(basename "$file") not drawn within ${width}x$height at ($x, $y) within $seconds s" \
-    "(closest difference $E2E_DIFFERENCE)" >&2
+  echo "$(basename "$file") not drawn within ${width}x$height at ($x, $y)" \
+    "within $(e2e_scaled "$seconds") s (closest difference $E2E_DIFFERENCE)" >&2
   return 1
 }
 
@@ -286,9 +349,18 @@ e2e_wait_pixels() {
   E2E_COUNT=0
   e2e_poll "$seconds" e2e_enough_pixels "$id" "$x" "$y" "$width" "$height" "$condition" \
     "$minimum" && return 0
-  echo "${width}x$height at ($x, $y): $E2E_COUNT pixels with $condition after $seconds s," \
-    "expected $minimum or more" >&2
+  echo "${width}x$height at ($x, $y): $E2E_COUNT pixels with $condition" \
+    "after $(e2e_scaled "$seconds") s, expected $minimum or more" >&2
   return 1
+}
+
+# Next's blue arrow fills about 110 of its 46 x 46 pixels; hidden, its place shows none.
+e2e_next_shown() {
+  local x y size minimum
+  read -r x y size minimum < <(awk -v w="$1" -v s="${2:-1}" \
+    'BEGIN { printf "%d %d %d %d\n", w - 52 * s, 8 * s, 46 * s, 90 * s * s }')
+  e2e_screenshot "$work/screen.png" || return 1
+  (($(e2e_count_pixels "$work/screen.png[${size}x$size+$x+$y]" 'b>0.7&&r<0.4') >= minimum))
 }
 
 e2e_click() {
@@ -320,7 +392,8 @@ e2e_exited() {
 e2e_diagram_at() {
   local pictures=$1 x=$2 y=$3 scale=$4 tolerance=${5:-0.01} size frame difference
   size=$(awk -v s="$scale" 'BEGIN { printf "%dx%d", 924 * s + 0.5, 665 * s + 0.5 }')
-  import -window root -crop "$size+$x+$y" +repage "$work/diagram.png"
+  e2e_screenshot "$work/screen.png" || return 1
+  convert "$work/screen.png" -crop "$size+$x+$y" +repage "$work/diagram.png"
   # A whole scale turns every picture pixel into a square, which -scale undoes exactly.
   if [[ "$scale" =~ ^[0-9]+$ ]]; then
     ((scale == 1)) || convert "$work/diagram.png" -scale 924x665 "$work/diagram.png"
@@ -352,7 +425,7 @@ e2e_wait_exit() {
     wait "$pid"
     return $?
   fi
-  echo "process $pid still running after $seconds s" >&2
+  echo "process $pid still running after $(e2e_scaled "$seconds") s" >&2
   kill "$pid" 2>/dev/null
   return 124
 }

@@ -10,7 +10,7 @@ source "$(dirname "$0")/lib.sh"
 runtime=$(mktemp -d)
 e2e_at_exit 'rm -rf "$runtime"'
 errors=$(env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR="$runtime" \
-  SDL_AUDIODRIVER=dummy timeout 30 "$1" 2>&1 >/dev/null)
+  SDL_AUDIODRIVER=dummy timeout "$(e2e_scaled 30)" "$1" 2>&1 >/dev/null)
 status=$?
 ((status != 0 && status != 124)) || e2e_fail "exit status $status, expected a failure"
 lines=$(printf '%s\n' "$errors" | grep -c .)

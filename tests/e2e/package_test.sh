@@ -83,7 +83,8 @@ done
 e2e_start_xvfb 1366x768
 
 # Runs LAUNCHER as a user would and waits for the start screen: full screen, the prompt, and the
-# title card's second stage, which only the start music's position brings (3 s into the music).
+# title card's second or third stage, which only the start music's position brings (3 and 5 s
+# into the music).
 play_to_start_screen() {
   local launcher=$1 shot=$2 window status
   (exec "$launcher") 2>"$work/stderr" &
@@ -92,7 +93,8 @@ play_to_start_screen() {
   e2e_wait_geometry "$window" "0 0 1366 768" || e2e_fail "$shot: the start screen is not full screen"
   e2e_wait_pixels "$window" 613 480 140 22 'b>0.8&&r<0.3&&g<0.3' 100 ||
     e2e_fail "$shot: no \"Click to Start\" prompt"
-  e2e_wait_picture "$window" "$pictures/title_two_lines.jpg" 384 104 ||
+  e2e_wait_one_picture "$window" 384 104 30 "$pictures/title_two_lines.jpg" \
+    "$pictures/title_card.jpg" >/dev/null ||
     e2e_fail "$shot: the title card did not follow the start music: no Sound folder found"
   cp "$work/screen.png" "$work/$shot.png"
   xdotool key x

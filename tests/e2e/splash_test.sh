@@ -28,7 +28,7 @@ read -r left top width height < <(e2e_client_geometry "$window")
 # Image1 shows the first title stage at (1440, 1560) twips, at its natural size.
 e2e_wait_picture "$window" "$pictures/title_heading.jpg" 96 104 ||
   e2e_fail "the splash does not show its title picture"
-read -r left top _ _ < <(e2e_client_geometry "$window")
+read -r left top <<<"$E2E_SHOT_AT"
 cp "$work/screen.png" "$work/splash.png"
 
 # The credit line, dark blue on white, right-aligned at (8790, 8970) twips.

@@ -30,31 +30,31 @@ shot() { e2e_screenshot "$work/$1.png" || e2e_fail "no screenshot $1"; }
 # A screenshot once the screen has held still for two seconds (three shots a second apart agree):
 # on a loaded machine a cue frame or a passing note may otherwise fall between two shots.
 steady_shot() {
-  local still=0 i
   shot steady
-  for ((i = 0; i < 30 && still < 2; i++)); do
-    sleep 1
-    shot steady_next
-    if [[ $(e2e_difference "$work/steady.png" "$work/steady_next.png") == 0 ]]; then
-      still=$((still + 1))
-    else
-      still=0
-    fi
-    mv "$work/steady_next.png" "$work/steady.png"
-  done
-  ((still == 2)) || e2e_fail "the screen never held still for $1"
+  still=0
+  e2e_poll 30 held_still || e2e_fail "the screen never held still for $1"
   mv "$work/steady.png" "$work/$1.png"
 }
+held_still() {
+  sleep 1
+  shot steady_next
+  if [[ $(e2e_difference "$work/steady.png" "$work/steady_next.png") == 0 ]]; then
+    still=$((still + 1))
+  else
+    still=0
+  fi
+  mv "$work/steady_next.png" "$work/steady.png"
+  ((still >= 2))
+}
 
-# How many pixels of the image have the colour (RRGGBB).
+# How many pixels of the image have the colour (RRGGBB): every other pixel is made transparent,
+# and the opaque ones counted (a histogram of a whole screen takes far longer).
 colour_count() {
-  convert "$1" -depth 8 -format %c histogram:info:- |
-    awk -v colour="#$2" 'toupper($3) == colour { n += $1 } END { print n + 0 }'
+  convert "$1" +transparent "#$2" -alpha extract -precision 15 -format '%[fx:round(mean*w*h)]' info:
 }
 
-caption_shown() {
-  e2e_screenshot "$work/screen.png" && (($(colour_count "$work/screen.png" $box) > 3000))
-}
+caption_in() { (($(colour_count "$1" $box) > 3000)); }
+caption_shown() { e2e_screenshot "$work/screen.png" && caption_in "$work/screen.png"; }
 caption_gone() { ! caption_shown; }
 # The note sits at the top of the screen in the middle, or in a bottom corner.
 note_shown() {
@@ -97,26 +97,55 @@ key_note() {
   e2e_poll 10 note_changed || e2e_fail "no note after $key"
   cp "$work/screen.png" "$work/$name.png"
 }
+# A note other than the one before, and other than "Paused", which comes back when a note goes.
 note_changed() {
-  note_shown && [[ $(e2e_difference "$work/screen.png" "$work/last_note.png") != 0 ]] &&
+  note_shown && [[ $(e2e_difference "$work/screen.png" "$work/last_note.png") != 0 &&
+    $(e2e_difference "$work/screen.png" "$work/diagram_paused.png") != 0 ]] &&
     cp "$work/screen.png" "$work/last_note.png"
+}
+screen_as() {
+  shot screen && [[ $(e2e_difference "$work/screen.png" "$work/$1.png") == 0 ]]
+}
+
+# Right acts once the slide's first cue tick has passed, which the Next button shows. It is pressed
+# only then, and the stop condition is judged on the same screenshot, so a press never goes past
+# the screen looked for: a press the program has not yet taken meets a slide whose tick has not
+# come, and does nothing.
+next_shown() { e2e_next_shown "$width" "$scale"; }
+right_until_caption() {
+  next_shown && ! caption_in "$work/screen.png" && xdotool key Right
+  caption_in "$work/screen.png"
+}
+right_until_closing() {
+  next_shown && xdotool key Right
+  [[ $(e2e_client_geometry "$window") != "0 0 $width $height" ]]
+}
+
+# The start prompt, blue text around (683, 492) of the design screen.
+prompt_shown() {
+  local x y w h minimum
+  read -r x y w h minimum < <(awk -v s="$scale" -v W="$width" 'BEGIN {
+    printf "%d %d %d %d %d\n", W / 2 - 60 * s, (492 - 12) * s, 120 * s, 24 * s, 100 * s * s }')
+  e2e_enough_pixels root "$x" "$y" "$w" "$h" 'b>0.6&&r<0.3&&g<0.3' "$minimum"
 }
 
 e2e_start_xvfb "$size"
 [[ $desktop == openbox ]] && e2e_start_openbox
 e2e_make_show "$work/show" "$program" 1
-# Slide 0, slide 22 and the closing slide run long enough to be looked at; the music outlasts the
-# start screen.
-for sound in Title Webd Thankyou; do
-  for ((i = 1; i < 8; i++)); do cat "$E2E_TONE" >>"$work/show/Sound/$sound.mp3"; done
+# Slide 0 and slide 22 run, and show their captions, long enough to be looked at however loaded
+# the machine; so does the closing slide, whose caption ends well before its narration. The
+# music outlasts the start screen.
+for clip in Title:30 Webd:30 Thankyou:20 Music:40; do
+  for ((i = 0; i < ${clip#*:}; i++)); do cat "$E2E_TONE"; done >"$work/show/Sound/${clip%:*}.mp3"
 done
-for ((i = 0; i < 40; i++)); do cat "$E2E_TONE" >>"$work/show/Sound/Music.mp3"; done
 # The show's own kind of cue: two lines of about forty characters.
 cue="Voxtally records every call your office
 makes, and reports what each one cost."
-printf 'WEBVTT\n\n00:00.000 --> 00:08.000\n%s\n' "$cue" >"$work/show/Sound/Title.vtt"
-printf 'WEBVTT\n\n00:00.000 --> 00:08.000\n%s\n' "$cue" >"$work/show/Sound/Webd.vtt"
-printf 'WEBVTT\n\n00:00.000 --> 00:05.000\n%s\n' "$cue" >"$work/show/Sound/Thankyou.vtt"
+printf 'WEBVTT\n\n00:00.000 --> 00:30.000\n%s\n' "$cue" >"$work/show/Sound/Title.vtt"
+printf 'WEBVTT\n\n00:00.000 --> 00:30.000\n%s\n' "$cue" >"$work/show/Sound/Webd.vtt"
+printf 'WEBVTT\n\n00:00.000 --> 00:12.000\n%s\n' "$cue" >"$work/show/Sound/Thankyou.vtt"
+# The stage is drawn at the scale that fits the design's 768 lines into the screen's height.
+scale=$(awk -v h="$height" 'BEGIN { print h / 768 }')
 
 SDL_AUDIODRIVER=dummy "$work/show/presentation" --captions 2>"$work/stderr" &
 pid=$!
@@ -124,13 +153,12 @@ e2e_at_exit 'kill $pid 2>/dev/null'
 window=$(e2e_wait_window " Presentation 1.0") || e2e_fail "the splash never appeared"
 e2e_wait_geometry "$window" "0 0 $width $height" || e2e_fail "the start screen is not full screen"
 
-# Slide 0, whose office diagram leaves the least room under it: paused at once, and looked at once
-# its first cue tick has passed.
-sleep 0.3
+# Slide 0, whose office diagram leaves the least room under it: Right on the start screen's prompt
+# brings it, paused once its first cue tick has passed (Space acts from then on).
+e2e_expect 30 "no start prompt" prompt_shown
 xdotool key Right
 e2e_poll 10 caption_shown || e2e_fail "no caption on slide 0"
-# Space acts once the slide's cues run, which a loaded machine may reach after the caption.
-sleep 2
+e2e_expect 10 "slide 0's first cue tick never came" next_shown
 xdotool key space
 e2e_poll 10 note_shown || e2e_fail "no \"Paused\" note"
 steady_shot diagram_paused
@@ -144,7 +172,8 @@ e2e_poll 10 caption_shown || e2e_fail "C did not switch the caption on again"
 cp "$work/screen.png" "$work/captions_on_note.png"
 
 if [[ $checks == keys ]]; then
-  sleep 2
+  # Once the "Captions on" note has gone, the screen is as it was, and each key's note is new.
+  e2e_expect 10 "the screen did not come back to the paused slide 0" screen_as diagram_paused
   cp "$work/diagram_paused.png" "$work/last_note.png"
   key_note m muted
   key_note m sound_on
@@ -156,46 +185,33 @@ if [[ $checks == keys ]]; then
     e2e_fail "the screen is not as it was before the keys"
 fi
 
-# On: the "Paused" note goes with the pause. Auto-play off, then Right to slide 22, the only one
-# between with a caption. A Right before a slide's first cue tick (1.95 s) does nothing, so the
-# presses are paced to the ticks, and any that came too early are made up while looking.
+# On: the "Paused" note goes with the pause. Auto-play off, then Right, off slide 0 and on to
+# slide 22, the only one between with a caption.
 xdotool key space
 e2e_poll 10 note_gone || e2e_fail "the \"Paused\" note stayed after Space resumed"
 xdotool key shift
-for ((press = 1; press <= 21; press++)); do
-  xdotool key Right
-  sleep 2.1
-done
-for ((press = 1; press <= 10; press++)); do
-  caption_shown && break
-  xdotool key Right
-  sleep 1.6
-done
-caption_shown || e2e_fail "slide 22's caption never came"
+e2e_expect 10 "Right did not act on slide 0" next_shown
+xdotool key Right
+e2e_poll 10 caption_gone || e2e_fail "Right did not leave slide 0"
+e2e_expect 120 "slide 22's caption never came" right_until_caption
 xdotool key space
 e2e_poll 10 note_shown || e2e_fail "no \"Paused\" note on slide 22"
-sleep 0.3
-shot schedule_paused
+steady_shot schedule_paused
 xdotool key c
-sleep 2
-shot schedule_without
+e2e_poll 10 caption_gone || e2e_fail "C did not switch slide 22's caption off"
+steady_shot schedule_without
 check_covers_nothing "schedule set-up" "$work/schedule_paused.png" "$work/schedule_without.png" 0
 xdotool key c
 xdotool key space
 
-# The closing window: Right twice, to slide 23 and the closing slide.
-sleep 2.2
-xdotool key Right
-sleep 2.2
-xdotool key Right
-e2e_poll 15 eval '[[ $(e2e_client_geometry "$window") != "0 0 $width $height" ]]' ||
-  e2e_fail "the closing window did not come"
+# The closing window: Right to slide 23 and on to the closing slide. Its caption is looked at while
+# it is shown, and the screen without it is the first one after its cue.
+e2e_expect 30 "the closing window did not come" right_until_closing
 e2e_poll 10 caption_shown || e2e_fail "no caption in the closing window"
 cp "$work/screen.png" "$work/closing.png"
 read -r left _ < <(e2e_client_geometry "$window")
-e2e_poll 15 caption_gone || e2e_fail "the closing caption did not end"
-sleep 0.5
-shot closing_without
+e2e_poll 20 caption_gone || e2e_fail "the closing caption did not end"
+cp "$work/screen.png" "$work/closing_without.png"
 check_covers_nothing "closing window" "$work/closing.png" "$work/closing_without.png" "$left"
 
 e2e_wait_exit "$pid"

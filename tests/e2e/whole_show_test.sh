@@ -15,8 +15,11 @@ e2e_work_folder
 e2e_start_xvfb 1366x768
 e2e_make_show "$work/show" "$program" 1
 # The start music must outlast the start screen, or it would end the program before the click.
-: >"$work/show/Sound/Music.mp3"
-for ((i = 0; i < 40; i++)); do cat "$E2E_TONE" >>"$work/show/Sound/Music.mp3"; done
+# The slides the show passes through by itself that are looked at (the summary in the browser and
+# the closing slide) stay up long enough to be seen however loaded the machine.
+for clip in Music:40 Sum2:10 Thankyou:10; do
+  for ((i = 0; i < ${clip#*:}; i++)); do cat "$E2E_TONE"; done >"$work/show/Sound/${clip%:*}.mp3"
+done
 
 SDL_AUDIODRIVER=dummy "$work/show/presentation" 2>"$work/stderr" &
 pid=$!

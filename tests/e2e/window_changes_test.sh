@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The window changes in one step: every distinct picture of the screen is captured across the
 # three changes of the window (the splash appears, the splash becomes full screen, full screen
-# becomes the closing window), and each one is the screen as it was before the change or as it
-# is after it. Before the splash appears that is the empty desktop.
+# becomes the closing window), and each one is a finished state: the screen as it was before the
+# change or as it is after it, never a picture in between. Before the splash appears that is the
+# empty desktop. The start screen builds its title card up with the music, so each of its stages
+# is a finished state of its own.
 #   bare            no window manager
 #   window_manager  under openbox, which frames the splash and the closing window
 #
@@ -24,7 +26,7 @@ capture_start() {
   capture_folder=$1
   mkdir -p "$capture_folder"
   : >"$capture_folder.out"
-  "$frame_capture" 120 "$capture_folder" >"$capture_folder.out" &
+  "$frame_capture" "$(e2e_scaled 120)" "$capture_folder" >"$capture_folder.out" &
   capture_pid=$!
   e2e_at_exit "kill $capture_pid 2>/dev/null"
   e2e_expect 30 "the frame capture did not start" grep -q started "$capture_folder.out"
@@ -53,11 +55,26 @@ splash_drawn() {
   ((blue > 40))
 }
 
-# The start prompt's blue text around (683, 492) of a captured picture.
-prompt_drawn() {
+# The start screen: the start prompt's blue text around (683, 492) of a captured picture, and the
+# title card at (384, 104) at one of its stages; prints the stage's number.
+title_stages=(title_heading title_two_lines title_card)
+start_screen_stage() {
+  local stage
   e2e_crop "$1" 623 480 120 24 "$work/prompt.png"
-  (($(e2e_count_pixels "$work/prompt.png" 'b>0.6&&r<0.3&&g<0.3') > 100))
+  (($(e2e_count_pixels "$work/prompt.png" 'b>0.6&&r<0.3&&g<0.3') > 100)) || return 1
+  e2e_crop "$1" 384 104 598 353 "$work/title.png"
+  for stage in "${!title_stages[@]}"; do
+    if e2e_difference "$work/title.png" "$pictures/${title_stages[stage]}.jpg" |
+      awk '{ exit !($1 < 0.02) }'; then
+      echo "$stage"
+      return 0
+    fi
+  done
+  return 1
 }
+
+# Nothing but the desktop: a screen of one colour.
+desktop_only() { [[ $(identify -format '%k' "$1") == 1 ]]; }
 
 # Every clip lasts a minute: no narration ends and nothing moves on by itself while the
 # pictures are captured.
@@ -77,39 +94,61 @@ e2e_wait_geometry "$window" "0 0 1366 768" 30 || e2e_fail "full screen never cam
 e2e_wait_pixels root 623 480 120 24 'b>0.6&&r<0.3&&g<0.3' 100 || e2e_fail "no start prompt"
 capture_stop
 mapfile -t frames < <(captured)
-((${#frames[@]} == 3)) ||
-  e2e_fail "${#frames[@]} pictures from the desktop to the start screen, expected 3: $(listing)"
+((${#frames[@]} >= 3)) ||
+  e2e_fail "${#frames[@]} pictures from the desktop to the start screen, expected 3 or more:" \
+    "$(listing)"
+desktop_only "${frames[0]}" || e2e_fail "the first picture is not the empty desktop: $(listing)"
 splash_drawn "${frames[1]}" "$left" "$top" ||
   e2e_fail "the second picture is not the whole splash: $(listing)"
-prompt_drawn "${frames[2]}" || e2e_fail "the third picture is not the start screen: $(listing)"
+# Then start screens only, each a later stage of the title card than the one before.
+last_stage=-1
+for ((i = 2; i < ${#frames[@]}; i++)); do
+  stage=$(start_screen_stage "${frames[i]}") ||
+    e2e_fail "picture $((i + 1)) is not a whole start screen: $(listing)"
+  ((stage > last_stage)) ||
+    e2e_fail "picture $((i + 1)) repeats or undoes the title card's build-up: $(listing)"
+  last_stage=$stage
+done
 echo "splash and full screen: each came in one step"
 
 # (c): on to the last slide, then from full screen to the closing window. Right acts once the
-# slide's first cue tick has shown the start label again; the last slide's picture is centred, at
-# the top, or at 72 px where the framed splash was taller than 10000 twips.
+# slide's first cue tick has shown the start label again, which the Next button shows; it is
+# pressed only then, and the last slide is judged on the same screenshot, so no press goes past
+# it. The last slide's picture is centred, at the top, or at 72 px where the framed splash was
+# taller than 10000 twips.
 e2e_click root 683 492
 xdotool mousemove 1365 767
 last_top=0
 [[ "$mode" == window_manager ]] && last_top=72
+# The closing slide's picture is at (88, 56) of the closing window's client area, or as low as the
+# slides' where the framed splash was taller.
+closing_top=56
+[[ "$mode" == window_manager ]] && closing_top=72
 convert "$pictures/schedule_email.jpg" "$work/last_slide.png"
-on_last_slide() { e2e_picture_drawn root "$work/last_slide.png" 283 "$last_top" 800 641 0.02; }
-for ((press = 0; press < 300; press++)); do
-  on_last_slide && break
+last_slide_ticked() {
+  local difference
+  e2e_next_shown 1366 || return 1
+  e2e_crop "$work/screen.png" 283 "$last_top" 800 641 "$work/drawn.png"
+  difference=$(e2e_difference "$work/drawn.png" "$work/last_slide.png")
+  awk "BEGIN { exit !($difference < 0.02) }" && return 0
   xdotool key Right
-  sleep 0.3
-done
-on_last_slide || e2e_fail "the last slide never came"
-# Its first cue tick has passed: it stands still, and Right acts.
-sleep 2.5
+  return 1
+}
+e2e_expect 180 "the last slide never came with its first cue tick" last_slide_ticked
+# It stands still now, and Right acts.
 capture_start "$work/closing"
 xdotool key Right
 e2e_wait_geometry "$window" "$left $top $width $height" 30 ||
   e2e_fail "the closing window did not come back at the splash's place"
-sleep 0.5
+e2e_wait_picture "$window" "$pictures/thank_you.jpg" 88 "$closing_top" ||
+  e2e_fail "the closing window does not show its picture"
 capture_stop
 mapfile -t frames < <(captured)
 ((${#frames[@]} == 2)) ||
   e2e_fail "${#frames[@]} pictures from the last slide to the closing window, expected 2: $(listing)"
+e2e_crop "${frames[1]}" $((left + 88)) $((top + closing_top)) 617 367 "$work/thank_you.png"
+e2e_difference "$work/thank_you.png" "$pictures/thank_you.jpg" | awk '{ exit !($1 < 0.02) }' ||
+  e2e_fail "the second picture is not the closing window with its picture: $(listing)"
 e2e_crop "${frames[1]}" $((left + 586)) $((top + 598)) 110 16 "$work/credit.png"
 (($(e2e_count_pixels "$work/credit.png" 'r<0.3&&g<0.3&&b>0.6') > 40)) ||
   e2e_fail "the second picture is not the closing window with its credit line: $(listing)"

@@ -50,9 +50,11 @@ async function screenshot(cdp, file) {
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
-// Polls `check` (async, truthy when done) until it succeeds or `seconds` pass; then fails with
-// the message and what the last check said.
+// Polls `check` (async, truthy when done) until it succeeds or `seconds` pass, scaled as the
+// shell helpers scale theirs (E2E_TIME_SCALE, which lib.sh exports); then fails with the message
+// and what the last check said.
 async function waitFor(message, seconds, check) {
+  seconds *= Number(process.env.E2E_TIME_SCALE || 1);
   const deadline = Date.now() + seconds * 1000;
   let last;
   for (;;) {
