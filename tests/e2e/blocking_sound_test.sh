@@ -30,7 +30,7 @@ e2e_wait_window " Presentation 1.0" >/dev/null || e2e_fail "the splash never app
 
 # The prompt is shown only after the start music has been handed to the player: "Click to Start"
 # in blue, centred at y 480 of the full screen.
-e2e_wait_pixels root 613 480 140 22 'b>0.8&&r<0.3&&g<0.3' 100 ||
+e2e_wait_start_prompt ||
   e2e_fail "no start screen with its prompt: $(cat "$work/stderr")"
 
 # After the wait clip, auto-play sets up slide 0, whose narration cannot be played either, so the

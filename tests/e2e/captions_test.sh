@@ -42,7 +42,7 @@ e2e_at_exit 'kill $pid 2>/dev/null'
 
 window=$(e2e_wait_window " Presentation 1.0") || e2e_fail "the splash never appeared"
 e2e_wait_geometry "$window" "0 0 1366 768" || e2e_fail "the start screen is not full screen"
-e2e_wait_pixels "$window" 613 480 140 22 'b>0.8&&r<0.3&&g<0.3' 100 ||
+e2e_wait_start_prompt "$window" ||
   e2e_fail "no \"Click to Start\" prompt"
 e2e_click "$window" 683 491
 

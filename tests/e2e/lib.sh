@@ -154,6 +154,19 @@ e2e_make_show() {
   rm -f "$clip"
 }
 
+# Makes the start music of the show in folder $1 last about 30 s, so that the start screen stays
+# up until the test ends the program.
+e2e_hold_start_screen() {
+  local i
+  for ((i = 0; i < 30; i++)); do cat "$E2E_TONE"; done >"$1/Sound/Music.mp3"
+}
+
+# Waits until "Click to Start" is drawn in blue where a 1366 x 768 start screen centres it, in the
+# window $1 (default: the whole screen).
+e2e_wait_start_prompt() {
+  e2e_wait_pixels "${1:-root}" 613 480 140 22 'b>0.8&&r<0.3&&g<0.3' 100
+}
+
 # Milliseconds on the wall clock.
 e2e_now_ms() {
   local now=${EPOCHREALTIME//[.,]/}

@@ -12,8 +12,7 @@ program=$1
 e2e_work_folder
 e2e_start_xvfb 1366x768
 e2e_make_show "$work/show" "$program" 1
-# Start music long enough for the start screen to stay up until the test ends the program.
-for ((i = 0; i < 30; i++)); do cat "$E2E_TONE"; done >"$work/show/Sound/Music.mp3"
+e2e_hold_start_screen "$work/show"
 # Thirty folders of 150 characters: the chain is reached one relative step at a time.
 name=$(printf 'f%.0s' {1..150})
 cd "$work" || e2e_fail "no work folder"
@@ -28,7 +27,7 @@ SDL_AUDIODRIVER=dummy show/presentation 2>"$work/stderr" &
 pid=$!
 e2e_at_exit '[[ -n "$pid" ]] && kill "$pid" 2>/dev/null'
 # "Click to Start" in blue, centred at y 480 of the full screen, once the music was handed over.
-e2e_wait_pixels root 613 480 140 22 'b>0.8&&r<0.3&&g<0.3' 100 ||
+e2e_wait_start_prompt ||
   e2e_fail "no start screen with its prompt: $(cat "$work/stderr")"
 kill -TERM "$pid"
 e2e_wait_exit "$pid" 10 || e2e_fail "the program did not end well on SIGTERM"

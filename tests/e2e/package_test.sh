@@ -91,7 +91,7 @@ play_to_start_screen() {
   pid=$!
   window=$(e2e_wait_window " Presentation 1.0") || e2e_fail "$shot: no window"
   e2e_wait_geometry "$window" "0 0 1366 768" || e2e_fail "$shot: the start screen is not full screen"
-  e2e_wait_pixels "$window" 613 480 140 22 'b>0.8&&r<0.3&&g<0.3' 100 ||
+  e2e_wait_start_prompt "$window" ||
     e2e_fail "$shot: no \"Click to Start\" prompt"
   e2e_wait_one_picture "$window" 384 104 30 "$pictures/title_two_lines.jpg" \
     "$pictures/title_card.jpg" >/dev/null ||

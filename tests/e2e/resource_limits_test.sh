@@ -56,7 +56,7 @@ for row in "${rows[@]}"; do
   pid=$!
   e2e_at_exit '[[ -n "$pid" ]] && kill "$pid" 2>/dev/null'
   # "Click to Start" in blue, centred at y 480 of the full screen.
-  e2e_wait_pixels root 613 480 140 22 'b>0.8&&r<0.3&&g<0.3' 100 ||
+  e2e_wait_start_prompt ||
     e2e_fail "$limit: no start screen with its prompt: $(cat "$work/stderr")"
   kill -TERM "$pid"
   e2e_wait_exit "$pid" 10

@@ -12,8 +12,7 @@ program=$1
 e2e_work_folder
 e2e_start_xvfb 1366x768
 e2e_make_show "$work/show" "$program" 1
-# Start music long enough for the start screen to stay up until the signal.
-for ((i = 0; i < 30; i++)); do cat "$E2E_TONE"; done >"$work/show/Sound/Music.mp3"
+e2e_hold_start_screen "$work/show"
 
 # signals sent, one after the other    exit status expected
 cases=(
@@ -31,7 +30,7 @@ for case in "${cases[@]}"; do
   pid=$!
   e2e_at_exit '[[ -n "$pid" ]] && kill -KILL "$pid" 2>/dev/null'
   # "Click to Start" in blue, centred at y 480 of the full screen.
-  e2e_wait_pixels root 613 480 140 22 'b>0.8&&r<0.3&&g<0.3' 100 ||
+  e2e_wait_start_prompt ||
     e2e_fail "${signals[*]}: no start screen: $(cat "$work/stderr")"
   for signal in "${signals[@]}"; do kill -"$signal" "$pid"; done
   e2e_wait_exit "$pid" 10

@@ -57,7 +57,7 @@ expect_picture title_heading.jpg 96 104
 e2e_wait_geometry "$window" "0 0 1366 768" || e2e_fail "the start screen is not full screen"
 expect_picture title_card.jpg 384 104
 # "Click to Start" is centred at Top 7200 twips: blue text at y 480 around the middle.
-e2e_wait_pixels "$window" 613 480 140 22 'b>0.8&&r<0.3&&g<0.3' 100 ||
+e2e_wait_start_prompt "$window" ||
   e2e_fail "no \"Click to Start\" prompt"
 
 # Auto-play off (Shift) while stepping, so every slide stays until the next step.
