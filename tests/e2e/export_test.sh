@@ -68,12 +68,21 @@ mapfile -t chapters < <(probe -show_entries chapter=start_time:chapter_tags=titl
   e2e_fail "chapter titles: ${chapters[*]}"
 chapter_start() { cut -d, -f1 <<<"${chapters[$1]}"; }
 
-# Captions: "Welcome to Voxtally." is 0.5 s into Title.mp3; slide 0 starts a cue tick after the
-# title card is complete (the start screen's ticks at 2500 ms and every 950 ms after; complete at
-# 5350), at 6300.
+# Captions: the first caption of Title.mp3 ("Welcome to Voxtally.") as its caption file times it,
+# moved to where slide 0 starts: a cue tick after the title card is complete (the start screen's
+# ticks at 2500 ms and every 950 ms after; complete at 5350), at 6300.
 slide0=6.3
-grep -A1 -- "^00:00:06.800 --> 00:00:08.251$" "$work/out/show.vtt" | grep -q "Welcome to Voxtally." ||
-  e2e_fail "captions: $(head -8 "$work/out/show.vtt")"
+first_title_cue() {
+  awk -v at="$1" -F' --> ' '
+    function moved(t,  p, s, h, m) {
+      split(t, p, ":"); s = p[1] * 3600 + p[2] * 60 + p[3] + at
+      h = int(s / 3600); m = int((s - h * 3600) / 60)
+      return sprintf("%02d:%02d:%06.3f", h, m, s - h * 3600 - m * 60)
+    }
+    / --> / { print moved($1) " --> " moved($2); exit }' "$E2E_SOUND_SOURCE/Title.vtt"
+}
+grep -A1 -- "^$(first_title_cue "$slide0")$" "$work/out/show.vtt" | grep -q "Welcome to Voxtally." ||
+  e2e_fail "captions: expected $(first_title_cue "$slide0"), got $(head -8 "$work/out/show.vtt")"
 [[ $(probe -select_streams s:0 -count_packets -show_entries stream=nb_read_packets -of csv=p=0) -gt 20 ]] ||
   e2e_fail "the caption track is nearly empty"
 
@@ -191,7 +200,9 @@ cp "$E2E_SOUND_SOURCE"/*.vtt "$work/short/Sound/"
 for ((i = 0; i < 4; i++)); do cat "$E2E_TONE" >>"$work/short/Sound/Music.mp3"; done
 "$work/short/presentation" --export "$work/short/show.mp4" --quiet --fps 5 2>"$work/stderr" ||
   e2e_fail "an export with a short start music failed: $(cat "$work/stderr")"
-grep -q "^00:00:04.900 --> " "$work/short/show.vtt" || e2e_fail "captions: $(head -5 "$work/short/show.vtt")"
+# Slide 0 then starts at 4.4 s, when the 4 s of music have played out.
+grep -q "^$(first_title_cue 4.4)$" "$work/short/show.vtt" ||
+  e2e_fail "captions: expected $(first_title_cue 4.4), got $(head -5 "$work/short/show.vtt")"
 
 # Standard error closed early: the export goes on and finishes (its progress is lost).
 "$work/show/presentation" --export "$work/out/piped.mp4" --fps 5 2>&1 | head -c 10 >/dev/null
