@@ -34,6 +34,15 @@ namespace {
 
 const std::string kTone = std::string(SHOW_TEST_FIXTURES) + "/tone_1s.mp3";
 
+// The plan of the show played at 1366x768 over these files, its complaints on `errors`.
+ShowPlan planOver(const SimFileSystem& files, std::ostream& errors) {
+    TtfFonts fonts;
+    SoundBank bank;
+    VirtualShow show({{0, 0, 1366, 768}, 1}, files, fonts, bank, errors);
+    show.start();
+    return planShow(show);
+}
+
 // A folder with a clip of about `seconds` seconds: copies of the one-second tone joined end to
 // end, as the end-to-end tests make them.
 class ClipFolder {
@@ -202,12 +211,8 @@ TEST(ExportSounds, TheMixGivesTheSameSamplesHoweverItIsRead) {
 // (1000 ms more); the closing slide, without its narration, until its 5000 ms tick.
 TEST(ExportPlan, ChaptersFollowTheSlidesWithTheirTitles) {
     SimFileSystem files;
-    TtfFonts fonts;
-    SoundBank bank;
     std::ostringstream errors;
-    VirtualShow show({{0, 0, 1366, 768}, 1}, files, fonts, bank, errors);
-    show.start();
-    const ShowPlan plan = planShow(show);
+    const ShowPlan plan = planOver(files, errors);
     ASSERT_EQ(25u, plan.chapters.size());
     // No music: the start screen's first tick plays the (missing) wait clip, whose timer starts
     // slide 0 a second later.
@@ -245,12 +250,8 @@ TEST(ExportPlan, SlideZeroStartsAfterTheTitleCardOrWhenTheMusicIsOver) {
             ClipFolder folder;
             SimFileSystem files(folder.path());
             if (row.tones) files.addFile(folder.clip("Sound/Music.mp3", row.tones));
-            TtfFonts fonts;
-            SoundBank bank;
             std::ostringstream errors;
-            VirtualShow show({{0, 0, 1366, 768}, 1}, files, fonts, bank, errors);
-            show.start();
-            const ShowPlan plan = planShow(show);
+            const ShowPlan plan = planOver(files, errors);
             return plan.chapters.size() == 25 ? plan.chapters[0].startMs : -1;
         });
 }
