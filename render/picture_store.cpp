@@ -83,7 +83,7 @@ void PictureStore::keepOnly(const std::vector<const Picture*>& pictures) {
     }
     for (const Picture* picture : pictures) {
         Entry& entry = entryFor(*picture);
-        if (entry.state != State::Waiting) continue;
+        if (entry.state != State::Waiting || entry.failedAhead) continue;
         entry.state = State::Queued;
         queue_.push_back(&entry);
     }
@@ -109,9 +109,18 @@ void PictureStore::decodeQueued() {
         Entry& entry = *queue_.front();
         queue_.pop_front();
         decode(entry, lock);
+        // A failure ahead of time is not the picture's last word: short of memory, say, while the
+        // drawing thread decodes too. The picture is decoded again when it is drawn, and only
+        // that failure is reported and kept.
+        if (!entry.error.empty()) {
+            entry.error.clear();
+            entry.state = State::Waiting;
+            entry.failedAhead = true;
+            continue;
+        }
         // The surface of a picture that stopped being due while it was decoded goes at once; a
         // texture is only ever made on the drawing thread, so there is none to free here.
-        if (!entry.wanted && entry.error.empty()) {
+        if (!entry.wanted) {
             entry.surface.reset();
             entry.state = State::Waiting;
         } else if (decoded_) {
@@ -167,6 +176,7 @@ SDL_Texture* PictureStore::texture(SDL_Renderer* renderer, const Picture& pictur
         entry.state = State::Waiting;
     }
     decode(entry, lock);
+    entry.failedAhead = false;
     makeTexture(entry, renderer);
     if (entry.texture) return entry.texture.get();
     if (!entry.reported) {

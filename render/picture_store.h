@@ -29,10 +29,11 @@ public:
     using Decoder = std::function<SurfaceHandle(const Picture& picture, Uint32 pixelFormat,
                                                 std::string& error)>;
 
-    // `pixelFormat` is the window's, so that making a texture is a plain copy. Failures are
-    // reported to `errors`, once per picture. The worker calls `decoded` (on its thread, with the
-    // store unlocked) each time it has decoded a picture, so the drawing thread can make its
-    // texture ahead.
+    // `pixelFormat` is the window's, so that making a texture is a plain copy. A picture that
+    // cannot be decoded when drawn is reported to `errors` once and not tried again; one that
+    // fails ahead of time is only tried again when drawn. The worker calls `decoded` (on its
+    // thread, with the store unlocked) each time it has decoded a picture, so the drawing thread
+    // can make its texture ahead.
     PictureStore(Uint32 pixelFormat, std::ostream& errors, std::function<void()> decoded = {},
                  Decoder decoder = decodeBuiltIn);
     ~PictureStore();
@@ -67,6 +68,7 @@ private:
         TextureHandle texture;
         std::string error;  // why it cannot be shown; empty while all is well
         bool reported = false;
+        bool failedAhead = false;  // not decoded ahead again, only when drawn
     };
 
     Entry& entryFor(const Picture& picture);

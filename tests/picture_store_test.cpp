@@ -144,6 +144,31 @@ TEST_F(PictureStoreTest, APictureThatCannotBeDecodedIsReportedOnceAndNotTriedAga
               errors.str());
 }
 
+TEST_F(PictureStoreTest, APictureThatFailsAheadOfTimeIsDecodedAgainWhenDrawnAndNotReported) {
+    // Short of memory on the worker, as when it and the drawing thread decode at the same time.
+    const std::thread::id drawingThread = std::this_thread::get_id();
+    std::atomic<int> aheadDecodes{0};
+    store_ = std::make_unique<PictureStore>(
+        SDL_PIXELFORMAT_ARGB8888, errors, [] {},
+        [&](const Picture& picture, Uint32 format, std::string& error) -> SurfaceHandle {
+            if (std::this_thread::get_id() != drawingThread) {
+                ++aheadDecodes;
+                error = "Out of memory";
+                return nullptr;
+            }
+            return PictureStore::decodeBuiltIn(picture, format, error);
+        });
+    store_->decodeAheadInBackground();
+    store_->keepOnly({&card});
+    ASSERT_TRUE(eventually([&] { return aheadDecodes == 1; }));
+    store_->keepOnly({&card});
+    // Time for the worker to take the picture up again, were it queued again: it must not be.
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(1, aheadDecodes) << "not tried ahead again at every change of what is due";
+    EXPECT_NE(nullptr, store_->texture(renderer_, card)) << "decoded when drawn";
+    EXPECT_EQ("", errors.str());
+}
+
 TEST_F(PictureStoreTest, TheDrawingThreadWaitsForAPictureTheWorkerIsDecoding) {
     holdTitle();
     store_->decodeAheadInBackground();

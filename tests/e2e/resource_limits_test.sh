@@ -3,7 +3,9 @@
 # thread (opening the fonts, decoding pictures ahead, reading sound files within a time limit)
 # runs inline, and where sound cannot be had at all the show plays without it, saying so in one
 # true line. For each limit the real program must come up to the start screen with its prompt,
-# write that one line and nothing else, and end with status 0 on SIGTERM.
+# write that one line, and end with status 0 on SIGTERM. Short of memory, a picture may not be
+# decodable either, depending on what the worker thread holds at that moment: the program names
+# each such picture on a line of its own, and those lines are the only others allowed.
 #
 # The process limit does not hold for root, so as root the program runs as `nobody`; as anyone
 # else those rows are skipped. Under a sanitizer (which maps terabytes and starts threads of its
@@ -32,13 +34,13 @@ if ((EUID == 0)); then
 fi
 
 # limit (as prlimit takes it) | the line expected on standard error (an extended regular
-# expression) | needs a user of its own
+# expression) | other lines allowed (the same) | needs a user of its own
 rows=(
-  "--nproc=1|^presentation: no sound device \(Couldn't create audio thread\), nor the silent output \(Couldn't create audio thread\): playing without sound$|user"
-  "--as=73728000|^presentation: no sound device \(Couldn't create audio thread\), nor the silent output \(Couldn't create audio thread\): playing without sound$|"
+  "--nproc=1|^presentation: no sound device \(Couldn't create audio thread\), nor the silent output \(Couldn't create audio thread\): playing without sound$||user"
+  "--as=73728000|^presentation: no sound device \(Couldn't create audio thread\), nor the silent output \(Couldn't create audio thread\): playing without sound$|^presentation: cannot show picture [a-z0-9_]+\.jpg: Out of memory$|"
 )
 for row in "${rows[@]}"; do
-  IFS='|' read -r limit expected user <<<"$row"
+  IFS='|' read -r limit expected allowed user <<<"$row"
   if [[ -n "$user" && ${#as_user[@]} == 0 ]]; then
     echo "skipped $limit: needs root to run as another user"
     continue
@@ -63,8 +65,8 @@ for row in "${rows[@]}"; do
   status=$?
   pid=""
   ((status == 0)) || e2e_fail "$limit: exit status $status after SIGTERM: $(cat "$work/stderr")"
-  lines=$(grep -c . "$work/stderr")
-  ((lines == 1)) && grep -Eq "$expected" "$work/stderr" ||
-    e2e_fail "$limit: expected one line matching /$expected/, got: $(cat "$work/stderr")"
+  others=$(grep -Ev "$expected" "$work/stderr" | grep -cEv "${allowed:-^$}")
+  [[ "$(grep -cE "$expected" "$work/stderr")" == 1 ]] && ((others == 0)) ||
+    e2e_fail "$limit: expected one line matching /$expected/${allowed:+ and others only matching /$allowed/}, got: $(cat "$work/stderr")"
   echo "$limit: $(cat "$work/stderr")"
 done
