@@ -35,8 +35,9 @@ double readDesktopScale(SDL_Window* window, std::ostream& errors);
 
 // While it lives, a change of the desktop under the window (the screens resized or rearranged,
 // the primary monitor changed, a window manager started or gone) arrives in SDL's queue as an
-// SDL_SYSWMEVENT; the desktop's other events are kept out of the queue. On X11 only: elsewhere
-// SDL tells what matters itself.
+// SDL_SYSWMEVENT, and so does the window's destruction by another program (see WindowLoss); the
+// desktop's other events are kept out of the queue. On X11 only: elsewhere SDL tells what matters
+// itself.
 class DesktopWatch {
 public:
     explicit DesktopWatch(SDL_Window* window);
