@@ -1,10 +1,8 @@
-#include <SDL.h>
-
 #include "window_loss.h"
 
-// No window system here lets another program destroy the window under the show.
 namespace show {
 
+// No window system here lets another program destroy the window under the show.
 WindowLoss::WindowLoss() = default;
 WindowLoss::~WindowLoss() = default;
 void WindowLoss::watch(SDL_Window*) {}
