@@ -29,14 +29,32 @@ void playInWindow(const ShowOptions& options, const WindowShowParts& parts,
     if (options.captions) form.showCaptions();
     if (options.kioskIdleSeconds) form.switchToKiosk(*options.kioskIdleSeconds);
     form.load();
-    // The renderer draws into the window's surface, which SDL makes afresh whenever the window's
-    // size changes: made after start-up has sized the splash, it is made once.
-    WindowTarget target(window);
-    StageRenderer renderer(target, form, form, parts.fonts, std::cerr, SdlEventLoop::waker());
-    SdlEventLoop loop(form, form, window, renderer, parts.clock, parts.stop);
-    loop.drawNow();
-    onFirstFrame(renderer);
-    loop.run();
+    for (;;) {
+        // The renderer draws into the window's surface, which SDL makes afresh whenever the
+        // window's size changes: made after start-up has sized the splash, it is made once for
+        // each window.
+        bool lost = false;
+        {
+            WindowTarget target(window);
+            StageRenderer renderer(target, form, form, parts.fonts, std::cerr,
+                                   SdlEventLoop::waker());
+            SdlEventLoop loop(form, form, window, renderer, parts.clock, parts.stop);
+            loop.drawNow();
+            onFirstFrame(renderer);
+            lost = loop.run();
+        }
+        if (!lost) return;
+        // Another program destroyed the window. A stand goes on showing; anywhere else the
+        // viewer's show ends as if its window had been closed.
+        if (!options.kioskIdleSeconds) {
+            std::cerr << "presentation: the window was destroyed by another program; the show ends"
+                      << std::endl;
+            return;
+        }
+        std::cerr << "presentation: the window was destroyed by another program; it is made again"
+                  << std::endl;
+        window.remake();
+    }
 }
 
 }  // namespace show

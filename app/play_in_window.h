@@ -24,7 +24,10 @@ struct WindowShowParts {
 
 // Plays the show in a window until it ends: start-up makes the window the splash, the first frame
 // is drawn, `onFirstFrame` does what the back end does once something is on screen (opens the
-// sound, decodes pictures ahead, tells the page), then the event loop runs.
+// sound, decodes pictures ahead, tells the page), then the event loop runs. A window destroyed by
+// another program ends the show with one line on standard error; in kiosk mode the window is made
+// again, as it was, and the show goes on in it (`onFirstFrame` then runs again, with the new
+// window's renderer).
 void playInWindow(const ShowOptions& options, const WindowShowParts& parts,
                   const std::function<void(StageRenderer&)>& onFirstFrame);
 

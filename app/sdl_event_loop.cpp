@@ -52,8 +52,9 @@ void SdlEventLoop::drawNow() {
     window_.loadPointers();
 }
 
-void SdlEventLoop::run() {
+bool SdlEventLoop::run() {
     while (!sink_.ended()) {
+        if (window_.lost()) return true;
         if (stop_.requested()) {
             sink_.close();
             break;
@@ -76,6 +77,7 @@ void SdlEventLoop::run() {
         SDL_Event event;
         if (SDL_WaitEventTimeout(&event, waitLimitMs())) handleBatch(event);
     }
+    return false;
 }
 
 // The rest of the batch is taken from what SDL has queued without pumping the window system
@@ -92,7 +94,7 @@ void SdlEventLoop::handleBatch(const SDL_Event& first) {
         if (!(more && event.type == SDL_MOUSEMOTION && next.type == SDL_MOUSEMOTION)) {
             handle(event);
         }
-        if (!more || sink_.ended() || stop_.requested()) return;
+        if (!more || sink_.ended() || stop_.requested() || window_.lost()) return;
         event = next;
     }
 }
@@ -158,8 +160,10 @@ void SdlEventLoop::handle(const SDL_Event& event) {
             }
             break;
         case SDL_SYSWMEVENT:
-            // The desktop changed under the window (screens, window manager).
-            if (window_.followDesktop()) {
+            // The window destroyed by another program, or the desktop changed under it (screens,
+            // window manager).
+            window_.noticeLoss(event);
+            if (!window_.lost() && window_.followDesktop()) {
                 sink_.windowResized();
                 mustRedraw_ = true;
                 wholeWindow_ = true;

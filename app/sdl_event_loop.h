@@ -32,8 +32,9 @@ public:
 
     // Draws the stage at once if the window is shown (the first frame), then loads the pointers.
     void drawNow();
-    // Runs until the show has ended.
-    void run();
+    // Runs until the show has ended, or until the window is destroyed by another program: then
+    // it returns true at once.
+    bool run();
 
 private:
     // Handles `first` and then what SDL has already queued, up to a bounded batch.

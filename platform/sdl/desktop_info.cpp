@@ -204,6 +204,7 @@ bool DesktopWatch::isDesktopChange(const SDL_Event& event) const {
         return true;
     if (x.type == ConfigureNotify) return x.xconfigure.window == root_;
     if (x.type == ReparentNotify) return x.xreparent.window == window_;
+    if (x.type == DestroyNotify) return x.xdestroywindow.window == window_;
     if (x.type == PropertyNotify)
         return x.xproperty.window == root_ && x.xproperty.atom == wmCheckAtom_;
     return false;

@@ -35,8 +35,9 @@ double readDesktopScale(SDL_Window* window, std::ostream& errors);
 
 // While it lives, a change of the desktop under the window (the screens resized or rearranged,
 // the primary monitor changed, a window manager started or gone) arrives in SDL's queue as an
-// SDL_SYSWMEVENT; the desktop's other events are kept out of the queue. On X11 only: elsewhere
-// SDL tells what matters itself.
+// SDL_SYSWMEVENT, and so does the window's destruction by another program (see WindowLoss); the
+// desktop's other events are kept out of the queue. On X11 only: elsewhere SDL tells what matters
+// itself.
 class DesktopWatch {
 public:
     explicit DesktopWatch(SDL_Window* window);
@@ -80,7 +81,10 @@ bool moveResize(SDL_Window* window, const PixelRect& client, int frameLeft, int 
 void skipComposeTable();
 
 // Offers the window manager the window's title bar buttons without maximise (the window has a
-// fixed size), and asks for the title bar and frame or for none.
+// fixed size), and asks for the title bar and frame or for none. Openbox 3.6 takes maximise away
+// (its allowed actions lack it) but with its usual title layout still draws the button, inert,
+// whenever minimise is drawn: it shows every button that has a shown one between it and the
+// title, and no hint removes minimise there.
 void setFrameHints(SDL_Window* window, bool decorated);
 
 }  // namespace show

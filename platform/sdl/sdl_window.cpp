@@ -18,22 +18,50 @@ constexpr Uint64 kWindowManagerWaitMs = 100;
 }  // namespace
 
 SdlWindow::SdlWindow(PixelSize client, uint32_t color, bool actualSize, std::ostream& errors)
-    : actualSize_(actualSize) {
-    window_.reset(SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, client.width,
-                                   client.height, SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI));
-    if (!window_) {
-        throw std::runtime_error(std::string("cannot create the window: ") + SDL_GetError());
-    }
+    : color_(color), actualSize_(actualSize) {
+    create("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, client.width, client.height);
     if (!actualSize) desktopScale_ = readDesktopScale(window_.get(), errors);
     readDesktop();
     if (scale_ != 1) {
         SDL_SetWindowSize(window_.get(), static_cast<int>(std::lround(client.width * scale_)),
                           static_cast<int>(std::lround(client.height * scale_)));
     }
+}
+
+void SdlWindow::create(const char* title, int x, int y, int width, int height) {
+    watch_.reset();
+    picture_.reset();
+    if (window_) loss_.beforeFreeing(window_.get());
+    window_.reset(
+        SDL_CreateWindow(title, x, y, width, height, SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (!window_) {
+        throw std::runtime_error(std::string("cannot create the window: ") + SDL_GetError());
+    }
+    loss_.watch(window_.get());
     setFrameHints(window_.get(), true);
-    picture_ = std::make_unique<WindowPicture>(window_.get(), color);
+    picture_ = std::make_unique<WindowPicture>(window_.get(), color_);
     watch_ = std::make_unique<DesktopWatch>(window_.get());
     setIcon();
+}
+
+void SdlWindow::remake() {
+    const PixelRect outer = outerRect();
+    const bool wasDecorated = decorated();
+    const bool wasShown = shown_;
+    const std::string title = pendingTitle_ ? *pendingTitle_ : SDL_GetWindowTitle(window_.get());
+    int x = 0, y = 0, width = 0, height = 0;
+    SDL_GetWindowPosition(window_.get(), &x, &y);
+    SDL_GetWindowSize(window_.get(), &width, &height);
+    create(title.c_str(), x, y, width, height);
+    pending_.reset();
+    pendingDecorated_.reset();
+    pendingTitle_.reset();
+    frameLearnt_ = shown_ = hidePending_ = mapPending_ = changing_ = mappedUnpainted_ = false;
+    readDesktop();
+    if (!wasDecorated) applyDecoration(false);
+    place(outer);
+    if (wasShown) setVisible(true);
+    setBusyPointer(busy_);
 }
 
 void SdlWindow::readDesktop() {
@@ -53,7 +81,11 @@ bool SdlWindow::followDesktop() {
     return coveredScreen || scale_ != scaleBefore;
 }
 
-SdlWindow::~SdlWindow() = default;
+SdlWindow::~SdlWindow() {
+    watch_.reset();
+    picture_.reset();
+    loss_.beforeFreeing(window_.get());
+}
 
 void SdlWindow::setIcon() {
     const EmbeddedAsset* icon = findEmbeddedAsset("window_icon.bmp");

@@ -8,6 +8,7 @@
 #include "desktop_info.h"
 #include "platform/native_window.h"
 #include "sdl_handles.h"
+#include "window_loss.h"
 #include "window_picture.h"
 
 namespace show {
@@ -69,6 +70,15 @@ public:
     void presented();
     // True once after repaint() was called.
     bool takeRepaintRequest();
+    // Looks at an SDL_SYSWMEVENT for the window's destruction by another program.
+    void noticeLoss(const SDL_Event& event) { loss_.notice(event); }
+    // True once another program has destroyed the window (X11); the window can then only be
+    // made again.
+    bool lost() const { return loss_.happened(); }
+    // Makes the window afresh after it was lost, as the show had it: the same place, size, frame,
+    // title and pointer, shown if it was. What drew into the old window must be gone first.
+    // Throws if SDL cannot make it.
+    void remake();
 
 private:
     struct Frame {
@@ -85,11 +95,17 @@ private:
     template <typename Answered>
     void waitForWindowManager(Answered answered) const;
     void setIcon();
+    // Makes the SDL window, hidden, and what goes with it: the frame hints, the picture that
+    // stands in for it while it changes, the watch on the desktop and the icon.
+    void create(const char* title, int x, int y, int width, int height);
     // Reads the desktop as it is now, keeping the scale and the frame in step with it.
     void readDesktop();
 
-    // Made first and so freed last, after what watches and pictures it.
+    // Made before the window and freed after it: SDL frees a lost window with requests that fail.
+    WindowLoss loss_;
+    // Freed after what watches and pictures it.
     WindowHandle window_;
+    uint32_t color_;
     bool actualSize_;
     // The scale the desktop asks for, read once at start.
     double desktopScale_ = 1;

@@ -9,6 +9,9 @@
 #                  full screen covers exactly the 1366 x 768 screen, not a pixel more.
 #   xrandr         the screen resized while full screen: the window follows it, and the start
 #                  screen is centred on it at once.
+#   small_screen   1024 x 768: on every slide each button is drawn whole, as its own picture
+#                  (ground and border included), though the slide's picture reaches the button
+#                  row.
 #
 # Usage: screens_test.sh MODE PROGRAM PICTURES_FOLDER
 set -uo pipefail
@@ -49,6 +52,30 @@ fills_screen() {
   e2e_screenshot "$work/slide_0_$name.png"
   e2e_end_show
   e2e_stop_xvfb
+}
+
+# The buttons of the row at the top right of a full-screen window WIDTH pixels wide at scale 1:
+# name, pixels from the right edge to the button's left, width.
+buttons=(autoplay_off:172:46 back:116:46 replay:70:19 next:52:46)
+
+# True when every button shown on slide SLIDE (all but Back on slide 0) is drawn whole at the top
+# of a screen WIDTH pixels wide, and the rest of the screen differs from the picture PREVIOUS of
+# the slide before (none for slide 0): the step has landed. Keeps the rest of the screen in
+# $work/below.png.
+slide_buttons_whole() {
+  local width=$1 slide=$2 previous=$3 button name from size difference
+  e2e_screenshot "$work/screen.png" || return 1
+  for button in "${buttons[@]}"; do
+    IFS=: read -r name from size <<<"$button"
+    [[ $slide == 0 && $name == back ]] && continue
+    e2e_crop "$work/screen.png" $((width - from)) 8 "$size" 46 "$work/drawn_$name.png"
+    difference=$(e2e_difference "$work/drawn_$name.png" "$work/$name.png")
+    [[ -n "$difference" ]] && awk "BEGIN { exit !($difference < 0.03) }" || return 1
+  done
+  e2e_crop "$work/screen.png" 0 62 "$width" 706 "$work/below.png"
+  [[ -z "$previous" ]] && return 0
+  difference=$(e2e_difference "$work/below.png" "$previous")
+  [[ -n "$difference" ]] && awk "BEGIN { exit !($difference > 0.01) }"
 }
 
 e2e_make_show "$work/show" "$program" 1
@@ -126,6 +153,29 @@ xrandr)
   wait_geometry "0 0 1920 1080" "full screen did not follow the screen to 1920x1080"
   wait_prompt 960 692 1.40625
   e2e_screenshot "$work/start_screen_1920x1080.png"
+  e2e_end_show
+  ;;
+
+small_screen)
+  e2e_start_xvfb 1024x768
+  for button in "${buttons[@]}"; do
+    convert "$pictures/${button%%:*}.jpg" "$work/${button%%:*}.png" || e2e_fail "no $button picture"
+  done
+  e2e_start_show
+  wait_geometry "0 0 1024 768" "full screen does not cover the 1024x768 screen"
+  wait_prompt 512 492 1
+  # Auto-play off, so that every slide stays until the next step.
+  xdotool key shift
+  e2e_click root 512 492
+  previous=""
+  for ((slide = 0; slide < 24; slide++)); do
+    e2e_expect 30 "slide $slide: a button is not drawn whole (see $work/screen.png)" \
+      slide_buttons_whole 1024 "$slide" "$previous"
+    cp "$work/screen.png" "$work/slide_$slide.png"
+    cp "$work/below.png" "$work/below_$slide.png"
+    previous="$work/below_$slide.png"
+    ((slide == 23)) || xdotool key Right
+  done
   e2e_end_show
   ;;
 

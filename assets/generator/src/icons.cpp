@@ -9,11 +9,13 @@ using namespace palette;
 namespace {
 
 // One family: every glyph is blue (auto-play off grey), drawn with the same stroke and about 20
-// pixels across, on the white of the window, which is what lies under the button row on a 16:9
-// screen.
+// pixels across. Each square carries its own white ground inside a hairline border: on the white
+// window the border marks the control, and where a dark picture lies under the button row (a
+// small screen) the square stays a light, readable button.
 constexpr double kStroke = 4;
 constexpr Rgb kGlyph = kBlue;
 constexpr Rgb kGround = kWhite;
+constexpr Rgb kBorder = kSilver;
 
 // Back, Replay and Next stand edge to edge (Replay is only 19 pixels wide), so the arrows sit a
 // few pixels away from it inside their own squares: the three then read as separate controls.
@@ -21,6 +23,11 @@ constexpr double kArrowShift = 3;
 
 void fillGround(cairo_t* cr, int width, int height) {
     fillRect(cr, {0, 0, double(width), double(height)}, kGround);
+    // One pixel wide, on the outermost pixels: the line runs through their centres.
+    setColor(cr, kBorder);
+    cairo_set_line_width(cr, 1);
+    cairo_rectangle(cr, 0.5, 0.5, width - 1.0, height - 1.0);
+    cairo_stroke(cr);
 }
 
 void setStroke(cairo_t* cr) {
