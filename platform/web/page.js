@@ -4,11 +4,12 @@
 // once and kept. Files asked for ahead of time are fetched a few at a time in the order asked, so
 // that what the show needs first arrives first; a file the program asks for at once jumps the
 // queue. A file that cannot be fetched counts as missing and is tried afresh when next asked for.
-// The page lists the site's files (Module.siteFileList): one not on the list is missing at once,
-// without a request that the browser would report as failed.
+// The page maps the site's files, by the names the program asks for, to their URLs, whose names carry
+// their content's hash so that the browser may keep them (Module.siteFileUrls): a file not on the
+// map is missing at once, without a request that the browser would report as failed.
 Module['siteFiles'] = (function () {
   var kParallelFetches = 3;
-  var listed = Module['siteFileList'] ? new Set(Module['siteFileList']) : null;
+  var urls = Module['siteFileUrls'] ? new Map(Object.entries(Module['siteFileUrls'])) : null;
   var files = new Map();
   var queue = [];
   var running = 0;
@@ -16,12 +17,12 @@ Module['siteFiles'] = (function () {
   function start(url) {
     var entry = files.get(url);
     if (entry.promise) return entry.promise;
-    if (listed && !listed.has(url)) {
+    if (urls && !urls.has(url)) {
       files.delete(url);
       return Promise.resolve(null);
     }
     running++;
-    entry.promise = fetch(url)
+    entry.promise = fetch(urls ? urls.get(url) : url)
       .then(function (response) {
         if (!response.ok) return null;
         return response.arrayBuffer().then(function (buffer) { return new Uint8Array(buffer); });

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The web build in Debian's Chromium, headless, driven by playwright-core (tests/e2e/web): see
 # web/web_test.js for what it proves. The site's sounds are replaced by short tones so the show
-# moves on quickly; the start music and slide 1's narration last long enough to watch them.
+# moves on quickly; the start music and slide 1's narration last long enough to watch them. Then
+# web/cache_test.js: a second visit comes from the browser's cache.
 #
 # Usage: web_test.sh SITE_FOLDER PICTURES_FOLDER
 # playwright-core is installed once, from npm, into build-web/node_modules (never into the source
@@ -34,8 +35,11 @@ tones() {
 }
 tones 1 "$work/clip.mp3"
 for sound in "$site"/Sound/*.mp3; do cp "$work/clip.mp3" "$work/site/Sound/$(basename "$sound")"; done
-tones 40 "$work/site/Sound/Music.mp3"
-tones 20 "$work/site/Sound/Main.mp3"
+# The site's files carry their content's hash in their names (Music.HASH.mp3).
+tones 40 "$work/site/Sound/"Music.*.mp3
+tones 20 "$work/site/Sound/"Main.*.mp3
 
 NODE_PATH="$modules/node_modules" node "$E2E_DIR/web/web_test.js" "$work/site" "$pictures" "$work" ||
   e2e_fail "the web show in Chromium"
+NODE_PATH="$modules/node_modules" node "$E2E_DIR/web/cache_test.js" "$site" ||
+  e2e_fail "the second visit from the browser's cache"
