@@ -35,6 +35,18 @@ constexpr const char* kCaptionStyle =
     "\r\n[Events]\r\n"
     "Format: Layer, Start, End, Style, Name, MarginL, MarginR, MarginV, Effect, Text\r\n";
 
+// Adds a unit to the encoder's headers, which the container keeps.
+void addToHeaders(AVCodecContext* codec, const std::vector<uint8_t>& unit) {
+    const size_t size = static_cast<size_t>(codec->extradata_size) + unit.size();
+    auto* headers = static_cast<uint8_t*>(av_mallocz(size + AV_INPUT_BUFFER_PADDING_SIZE));
+    if (!headers) throw ExportError("cannot open the H.264 encoder: out of memory");
+    std::memcpy(headers, codec->extradata, static_cast<size_t>(codec->extradata_size));
+    std::memcpy(headers + codec->extradata_size, unit.data(), unit.size());
+    av_free(codec->extradata);
+    codec->extradata = headers;
+    codec->extradata_size = static_cast<int>(size);
+}
+
 }  // namespace
 
 Mp4Writer::Mp4Writer(const std::string& path, const std::string& shownPath, int width, int height,
@@ -75,7 +87,10 @@ void Mp4Writer::openVideo(int width, int height, int framesPerSecond) {
     video_->color_primaries = AVCOL_PRI_BT709;
     video_->color_trc = AVCOL_TRC_BT709;
     video_->color_range = AVCOL_RANGE_MPEG;
-    video_->thread_count = 2;
+    // One thread: with no frame in the encoder's hands between calls, a repeated frame is written
+    // in its place at once. The encoder sees key frames and the first frame after each only, and
+    // each thread more would hold frames of its own (tens of megabytes at 1920x1080).
+    video_->thread_count = 1;
     // No frames to reorder: each frame's picture is decodable as soon as it arrives.
     video_->max_b_frames = 0;
     if (format_->oformat->flags & AVFMT_GLOBALHEADER) video_->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
@@ -85,12 +100,20 @@ void Mp4Writer::openVideo(int width, int height, int framesPerSecond) {
     av_dict_set(&options, "crf", kQuality, 0);
     // A frame forced to be a key frame is an IDR frame, where a decoder can start after a seek.
     av_dict_set(&options, "forced-idr", "1", 0);
-    // No look-ahead: the frame types are known (a key frame at each new picture, no B-frames), and
-    // the frames it would hold cost 70 MB at 1920x1080.
-    av_dict_set(&options, "x264-params", "rc-lookahead=0:sync-lookahead=0:mbtree=0", 0);
+    // No look-ahead and no scene cuts: the frame types are known (a key frame at each new picture,
+    // no B-frames), and the frames it would hold cost 70 MB at 1920x1080. No sub-pixel motion
+    // search: the only frames the encoder predicts repeat their picture, and its half-pixel copies
+    // of each reference frame would cost 13 MB more. Timing by the frame rate, as the frames it
+    // is not given (see RepeatedFrames) leave gaps in its timestamps; that also keeps it from
+    // holding a frame back.
+    av_dict_set(&options, "x264-params",
+                "rc-lookahead=0:sync-lookahead=0:mbtree=0:scenecut=0:subme=0:force-cfr=1", 0);
     const int result = avcodec_open2(video_.get(), codec, &options);
     av_dict_free(&options);
     check(result, "cannot open the H.264 encoder");
+    repeats_ = RepeatedFrames::fromHeaders(
+        video_->extradata, static_cast<size_t>(std::max(video_->extradata_size, 0)));
+    if (repeats_) addToHeaders(video_.get(), repeats_->pictureSet());
     check(avcodec_parameters_from_context(videoStream_->codecpar, video_.get()),
           "video parameters");
     videoStream_->time_base = video_->time_base;
@@ -161,16 +184,36 @@ void Mp4Writer::writeSoundUpTo(int64_t sample) {
 
 void Mp4Writer::addFrame(const FramePixels& picture, bool changed) {
     writeSoundUpTo(av_rescale_q(frames_, video_->time_base, {1, kExportSampleRate}));
-    if (changed || frames_ == 0) {
+    const bool key = changed || frames_ == 0 || sinceKey_ + 1 >= video_->gop_size;
+    sinceKey_ = key ? 0 : sinceKey_ + 1;
+    if (key) {
         check(av_frame_make_writable(picture_.get()), "cannot write a video frame");
         const uint8_t* source[1] = {picture.pixels};
         const int pitch[1] = {picture.pitch};
         sws_scale(scaler_.get(), source, pitch, 0, video_->height, picture_->data,
                   picture_->linesize);
     }
+    // The encoder's own frame after a key frame lets it refine the picture as it always does;
+    // once it holds none, the frames after that, until the next key frame, are repeats.
+    if (repeats_ && sinceKey_ >= 2 && encoderHolds_ == 0) {
+        writeRepeat();
+        return;
+    }
     picture_->pts = frames_++;
-    picture_->pict_type = changed ? AV_PICTURE_TYPE_I : AV_PICTURE_TYPE_NONE;
+    picture_->pict_type = key ? AV_PICTURE_TYPE_I : AV_PICTURE_TYPE_NONE;
     encodeVideo(picture_.get());
+}
+
+void Mp4Writer::writeRepeat() {
+    const std::vector<uint8_t> frame = repeats_->frame(sinceKey_);
+    check(av_new_packet(packet_.get(), static_cast<int>(frame.size())),
+          "cannot make a video packet");
+    std::memcpy(packet_->data, frame.data(), frame.size());
+    packet_->pts = frames_;
+    packet_->dts = frames_++;
+    packet_->duration = 1;
+    av_packet_rescale_ts(packet_.get(), video_->time_base, videoStream_->time_base);
+    write(packet_.get(), videoStream_);
 }
 
 // A mov_text sample: the text's length in two bytes, big-endian, then the text as it is. Written
@@ -199,10 +242,12 @@ void Mp4Writer::finish() {
 
 void Mp4Writer::encodeVideo(AVFrame* frame) {
     check(avcodec_send_frame(video_.get(), frame), "cannot encode a picture");
+    if (frame) ++encoderHolds_;
     for (;;) {
         const int result = avcodec_receive_packet(video_.get(), packet_.get());
         if (result == AVERROR(EAGAIN) || result == AVERROR_EOF) return;
         check(result, "cannot encode a picture");
+        --encoderHolds_;
         packet_->duration = 1;
         av_packet_rescale_ts(packet_.get(), video_->time_base, videoStream_->time_base);
         write(packet_.get(), videoStream_);

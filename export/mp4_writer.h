@@ -1,11 +1,13 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "captions/webvtt_reader.h"
 #include "ffmpeg_handles.h"
+#include "repeated_frames.h"
 #include "show_plan.h"
 #include "sound_encoder.h"
 
@@ -19,11 +21,12 @@ struct FramePixels {
 
 // Writes an MP4 file with FFmpeg's libraries: H.264 video (yuv420p, tuned for still pictures) at
 // a constant frame rate, AAC sound, a mov_text caption track and chapters, with the index at the
-// front (+faststart). A frame that repeats the one before costs the encoder's skip blocks only; a
-// frame with a new picture is a key frame, where a decoder can start after a seek. The sound is
-// encoded on threads of their own while the pictures are drawn; frames and captions are handed
-// over in the order of the video's timeline. Any failure throws ExportError. The file is complete
-// only after finish().
+// front (+faststart). A frame with a new picture is a key frame, where a decoder can start after
+// a seek, and so is one at least every ten seconds; a frame that repeats the one before is a
+// frame of skipped blocks, written without the encoder after its first (see RepeatedFrames). The
+// sound is encoded on threads of their own while the pictures are drawn; frames and captions are
+// handed over in the order of the video's timeline. Any failure throws ExportError. The file is
+// complete only after finish().
 class Mp4Writer {
 public:
     // Writes to `path`; messages name the file as `shownPath` (the name it will have).
@@ -50,6 +53,8 @@ private:
     void writeSoundUpTo(int64_t sample);
     // Sends a frame (nullptr to flush) and writes every packet the encoder gives back.
     void encodeVideo(AVFrame* frame);
+    // Writes the next frame as a repeat of the one before.
+    void writeRepeat();
     void write(AVPacket* packet, AVStream* stream);
 
     std::string shownPath_;
@@ -63,7 +68,12 @@ private:
     FrameHandle picture_;
     PacketHandle packet_;
     SoundEncoder sound_;
+    // None when the encoder's stream is not one they can follow: every frame is then encoded.
+    std::optional<RepeatedFrames> repeats_;
     int64_t frames_ = 0;
+    int64_t sinceKey_ = 0;
+    // Frames sent to the encoder whose packets it has not given back yet.
+    int64_t encoderHolds_ = 0;
 };
 
 }  // namespace show

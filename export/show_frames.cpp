@@ -4,8 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
-#include <string>
 
 #include "virtual_show.h"
 
@@ -74,25 +72,21 @@ FramePixels ShowFrames::drawWindow(bool& changed) {
             static_cast<int>(std::lround(logicalWidth * scale)),
             static_cast<int>(std::lround(logicalHeight * scale)), scale);
         windowRenderer_ = renderer(*window_);
-        composed_.reset(SDL_CreateRGBSurfaceWithFormat(0, frame_.width, frame_.height, 32,
-                                                       SDL_PIXELFORMAT_XRGB8888));
-        if (!composed_) {
-            throw std::runtime_error(std::string("cannot make a video frame: ") + SDL_GetError());
-        }
     }
     windowRenderer_->keepPicturesDue();
     changed = windowRenderer_->draw(tooltip_, false) || !windowShown_;
     windowShown_ = true;
-    if (!changed) return {static_cast<const uint8_t*>(composed_->pixels), composed_->pitch};
+    SDL_Surface& composed = screen_.surface();
+    if (!changed) return {static_cast<const uint8_t*>(composed.pixels), composed.pitch};
+    // The whole frame: the screen's renderer leaves its surface clipped to what it drew last.
+    SDL_SetClipRect(&composed, nullptr);
     const Rgb back = show_.form().backColor();
-    SDL_FillRect(
-        composed_.get(), nullptr,
-        SDL_MapRGB(composed_->format, (back >> 16) & 0xFF, (back >> 8) & 0xFF, back & 0xFF));
-    SDL_Surface* drawn = const_cast<SDL_Surface*>(&window_->surface());
-    SDL_Rect place{(frame_.width - drawn->w) / 2, (frame_.height - drawn->h) / 2, drawn->w,
-                   drawn->h};
-    SDL_BlitSurface(drawn, nullptr, composed_.get(), &place);
-    return {static_cast<const uint8_t*>(composed_->pixels), composed_->pitch};
+    SDL_FillRect(&composed, nullptr,
+                 SDL_MapRGB(composed.format, (back >> 16) & 0xFF, (back >> 8) & 0xFF, back & 0xFF));
+    SDL_Surface& drawn = window_->surface();
+    SDL_Rect place{(frame_.width - drawn.w) / 2, (frame_.height - drawn.h) / 2, drawn.w, drawn.h};
+    SDL_BlitSurface(&drawn, nullptr, &composed, &place);
+    return {static_cast<const uint8_t*>(composed.pixels), composed.pitch};
 }
 
 }  // namespace show

@@ -51,10 +51,10 @@ private:
     TooltipTracker tooltip_;
     SurfaceTarget screen_;
     std::unique_ptr<StageRenderer> screenRenderer_;
-    // The closing window, made when it first shows, and the frame it is centred in.
+    // The closing window, made when it first shows. It is centred in the screen's frame, which
+    // the screen's renderer draws whole again should the screen come back.
     std::unique_ptr<SurfaceTarget> window_;
     std::unique_ptr<StageRenderer> windowRenderer_;
-    SurfaceHandle composed_;
     bool windowShown_ = false;
 };
 

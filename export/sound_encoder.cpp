@@ -20,6 +20,9 @@ constexpr int kFrameSize = 1024;
 // The quiet a seam needs either side: more than the two frames over which an AAC packet's decoding
 // reaches and the frame the encoder looks ahead, so each part's encoder starts and ends in quiet.
 constexpr int kQuietMargin = 4 * kFrameSize;
+// The packets a part keeps ready, about 20 s of sound: enough for the parts to run side by side
+// ahead of the pictures, and memory that does not grow with the show's length.
+constexpr size_t kMostQueued = 1000;
 
 CodecHandle openEncoder(bool globalHeader) {
     const AVCodec* codec = avcodec_find_encoder(AV_CODEC_ID_AAC);
@@ -61,6 +64,7 @@ SoundEncoder::~SoundEncoder() {
     {
         std::lock_guard<std::mutex> guard(lock_);
         stop_ = true;
+        taken_.notify_all();
     }
     for (const auto& part : parts_) {
         if (part->thread.joinable()) part->thread.join();
@@ -142,7 +146,8 @@ void SoundEncoder::queue(Part& part) {
         }
         PacketHandle kept(checkMade(av_packet_alloc(), "cannot encode the sound"));
         av_packet_move_ref(kept.get(), packet);
-        std::lock_guard<std::mutex> guard(lock_);
+        std::unique_lock<std::mutex> guard(lock_);
+        taken_.wait(guard, [&] { return part.packets.size() < kMostQueued || stop_; });
         part.packets.push_back(std::move(kept));
         queued_.notify_all();
     }
@@ -161,6 +166,7 @@ PacketHandle SoundEncoder::next(int64_t sample) {
         if (part.packets.front()->pts > sample) return nullptr;
         PacketHandle packet = std::move(part.packets.front());
         part.packets.pop_front();
+        taken_.notify_all();
         return packet;
     }
     return nullptr;

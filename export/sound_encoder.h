@@ -17,8 +17,9 @@ namespace show {
 // pictures are drawn. AAC encoding is the slowest step of an export and one encoder keeps one
 // processor busy, so the sound is cut at quiet moments into parts, up to one a processor, encoded
 // side by side and joined packet by packet. Each encoder starts and ends in quiet, where the
-// packets of one long run would hold the same near silence, so the seams leave no trace. Any
-// failure throws ExportError.
+// packets of one long run would hold the same near silence, so the seams leave no trace. Each
+// part keeps a bounded number of packets ready and waits while they are not taken. Any failure
+// throws ExportError.
 class SoundEncoder {
 public:
     // `globalHeader` when the container keeps the encoder's set-up in its header (MP4 does).
@@ -49,6 +50,8 @@ private:
     size_t reading_ = 0;
     std::mutex lock_;
     std::condition_variable queued_;
+    // A packet was taken from a part's queue, or the encoders are to stop.
+    std::condition_variable taken_;
     bool stop_ = false;
 };
 

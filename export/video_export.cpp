@@ -5,6 +5,9 @@ extern "C" {
 }
 
 #include <unistd.h>
+#ifdef __linux__
+#include <sys/prctl.h>
+#endif
 
 #include <fstream>
 #include <sstream>
@@ -140,6 +143,11 @@ int exportShow(const ExportOptions& options, const FileSystem& files, const TtfF
     // FFmpeg's own notes (such as how it guessed an MP3's length) would only clutter the progress;
     // failures are reported as errors of the export.
     av_log_set_level(AV_LOG_QUIET);
+#ifdef __linux__
+    // No transparent huge pages: the H.264 encoder asks for them for its frames, and each is then
+    // rounded up to whole 2 MB pages, megabytes that hold nothing.
+    prctl(PR_SET_THP_DISABLE, 1, 0, 0, 0);
+#endif
     int status = 0;
     std::string why;
     try {

@@ -18,6 +18,8 @@ public:
     void present(SDL_Renderer* renderer, const SDL_Rect* region) override;
 
     const SDL_Surface& surface() const { return *surface_; }
+    // For pixels put in beside the renderer's, between its draws.
+    SDL_Surface& surface() { return *surface_; }
 
 private:
     SurfaceHandle surface_;

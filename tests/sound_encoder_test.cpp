@@ -7,9 +7,13 @@ extern "C" {
 #include <libavutil/log.h>
 }
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <memory>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -145,6 +149,35 @@ TEST(SoundEncoder, PartsJoinedAtAQuietSeamDecodeAsOneRun) {
         signal += std::pow(whole.decoded[i], 2);
     }
     EXPECT_GT(10 * std::log10(signal / error), 40) << "the joined sound differs from one run";
+}
+
+// The encoders run ahead of the reader by a bounded stretch only, however long the sound: here
+// two minutes of silence in two parts, the second kept waiting while the first is read.
+TEST(SoundEncoder, PartsRunAheadOfTheReaderBySecondsNotTheWholeSound) {
+    constexpr int64_t samples = 120 * kExportSampleRate;
+    constexpr int64_t seam = samples / 2;
+    auto furthest = std::make_shared<std::atomic<int64_t>>(0);
+    SoundEncoder encoder(false);
+    // The search for the seam reads on this thread before the encoders start.
+    const std::thread::id reader = std::this_thread::get_id();
+    encoder.start(
+        [furthest, reader](int64_t first, size_t count, float* out) {
+            std::fill(out, out + count, 0.0f);
+            if (std::this_thread::get_id() == reader) return;
+            int64_t seen = furthest->load();
+            while (first > seen && !furthest->compare_exchange_weak(seen, first)) {
+            }
+        },
+        samples, 2);
+    ASSERT_EQ(2u, encoder.parts());
+    int64_t packets = 0;
+    while (const PacketHandle packet = encoder.next(std::numeric_limits<int64_t>::max())) {
+        if (packet->pts < seam) {
+            ASSERT_LT(furthest->load(), seam + 30 * kExportSampleRate) << "at " << packet->pts;
+        }
+        ++packets;
+    }
+    EXPECT_EQ(samples / 1024 + 2, packets);
 }
 
 }  // namespace
