@@ -28,6 +28,7 @@ void playInWindow(const ShowOptions& options, const WindowShowParts& parts,
     frmMain form(platform);
     if (options.captions) form.showCaptions();
     if (options.kioskIdleSeconds) form.switchToKiosk(*options.kioskIdleSeconds);
+    if (options.firstSlide) form.openAtSlide(static_cast<int16_t>(*options.firstSlide));
     form.load();
     // The renderer draws into the window's surface, which SDL makes afresh whenever the window's
     // size changes: made after start-up has sized the splash, it is made once.

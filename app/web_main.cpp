@@ -4,12 +4,15 @@
 #include <SDL.h>
 #include <emscripten.h>
 
+#include <cstdlib>
 #include <exception>
 #include <iostream>
+#include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
-#include "app/command_line.h"
+#include "app/page_address.h"
 #include "app/play_in_window.h"
 #include "app/sdl_event_loop.h"
 #include "engine/slide_table.h"
@@ -33,6 +36,15 @@ EM_ASYNC_JS(void, showFirstFrame, (), {
     await new Promise(function(painted) { requestAnimationFrame(painted); });
 });
 EM_JS(void, announceEnd, (), { Module['showEvent']('ended'); });
+// The query of the page's address, such as "?captions&utm_source=mail"; freed by the caller.
+EM_JS(char*, pageQuery, (), {
+    var query = location.search;
+    var size = lengthBytesUTF8(query) + 1;
+    var text = _malloc(size);
+    stringToUTF8(query, text, size);
+    return text;
+});
+EM_JS(void, warnOnConsole, (const char* text), { console.warn(UTF8ToString(text)); });
 // clang-format on
 
 // What the show needs, in the order it needs it: the start music, the pictures, then each slide's
@@ -65,10 +77,20 @@ void runShow(const ShowOptions& options) {
     });
 }
 
-// Plays the show; the exit status as on the desktop.
-int playShow(int argc, char** argv) {
+// What the page's address asks of the show; a parameter it cannot use is named on the console.
+ShowOptions readAddress() {
+    const std::unique_ptr<char, decltype(&free)> query(pageQuery(), &free);
     ShowOptions options;
-    if (const auto exit = readCommandLine(argc, argv, options, std::cout, std::cerr)) return *exit;
+    std::ostringstream notes;
+    readPageAddress(query.get(), options, notes);
+    std::istringstream lines(notes.str());
+    for (std::string line; std::getline(lines, line);) warnOnConsole(line.c_str());
+    return options;
+}
+
+// Plays the show; the exit status as on the desktop.
+int playShow() {
+    const ShowOptions options = readAddress();
     // The page scales the canvas for high-DPI screens itself: SDL's window is in physical pixels,
     // as on a desktop that asks for a scale.
     SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "1");
@@ -91,11 +113,11 @@ int playShow(int argc, char** argv) {
 }  // namespace
 }  // namespace show
 
-// The page passes the options of its address as the command line ("?captions": --captions).
-// However the show ends, the page then shows its closing page rather than a still canvas.
-int main(int argc, char** argv) {
+// The show takes its options from the page's address, not from a command line. However the show
+// ends, the page then shows its closing page rather than a still canvas.
+int main() {
     using namespace show;
-    const int status = playShow(argc, argv);
+    const int status = playShow();
     announceEnd();
     return status;
 }

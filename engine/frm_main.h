@@ -38,6 +38,8 @@ public:
     // Kiosk mode, before load(): the show loops and a passer-by cannot end it (engine/kiosk.cpp).
     void switchToKiosk(int idleSeconds);
     bool kiosk() const { return kiosk_; }
+    // Starting the show opens this slide instead of slide 0, once; before load().
+    void openAtSlide(int16_t slide) { firstSlide_ = slide; }
 
     // EventSink: every event runs its handler through the dispatcher. A click is a press and a
     // release on the same element; the press that completes a double click makes none.
@@ -169,6 +171,7 @@ private:
     // Steps of slide set-up.
     void stopCues();
     void setUpSlide(const SlideRow& row);
+    void skipToFirstSlide();
 
     // Steps of the cue tick.
     void samplePosition();
@@ -202,6 +205,8 @@ private:
     bool kiosk_ = false;
     IntervalTimer kioskStart_{"KioskStart", 8000, false, platform_.clock};
     IntervalTimer kioskIdle_{"KioskIdle", 300000, false, platform_.clock};
+    // The slide that the show's start opens instead of slide 0, until it has.
+    int16_t firstSlide_ = 0;
 };
 
 }  // namespace show
