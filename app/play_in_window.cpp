@@ -21,7 +21,7 @@ constexpr uint32_t kWindowColor = 0xFFFFFF;
 }  // namespace
 
 void playInWindow(const ShowOptions& options, const WindowShowParts& parts,
-                  const std::function<void(StageRenderer&)>& onFirstFrame) {
+                  const std::function<void(StageRenderer&, SdlEventLoop&)>& onFirstFrame) {
     SdlWindow window(frmMain::kClientSize, kWindowColor, options.actualSize, std::cerr);
     SdlFileSystem files(parts.invokedAs, std::cerr);
     Platform platform{window, parts.player, files, parts.clock, parts.fonts, std::cerr};
@@ -36,7 +36,7 @@ void playInWindow(const ShowOptions& options, const WindowShowParts& parts,
     StageRenderer renderer(target, form, form, parts.fonts, std::cerr, SdlEventLoop::waker());
     SdlEventLoop loop(form, form, window, renderer, parts.clock, parts.stop);
     loop.drawNow();
-    onFirstFrame(renderer);
+    onFirstFrame(renderer, loop);
     loop.run();
 }
 

@@ -3,13 +3,16 @@
 // play overlay, which lets the browser play sound.
 #include <SDL.h>
 #include <emscripten.h>
+#include <emscripten/html5.h>
 
 #include <cstdlib>
 #include <exception>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/page_address.h"
@@ -61,6 +64,25 @@ std::vector<std::string> filesInShowOrder() {
     return urls;
 }
 
+// Tells the show whenever its page is hidden or shown again, for as long as it lives.
+class PageVisibilityWatch {
+public:
+    explicit PageVisibilityWatch(std::function<void(bool hidden)> report)
+        : report_(std::move(report)) {
+        emscripten_set_visibilitychange_callback(this, EM_FALSE, &PageVisibilityWatch::changed);
+    }
+    ~PageVisibilityWatch() { emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, nullptr); }
+    PageVisibilityWatch(const PageVisibilityWatch&) = delete;
+    PageVisibilityWatch& operator=(const PageVisibilityWatch&) = delete;
+
+private:
+    static EM_BOOL changed(int, const EmscriptenVisibilityChangeEvent* event, void* watch) {
+        static_cast<PageVisibilityWatch*>(watch)->report_(event->hidden != 0);
+        return EM_FALSE;
+    }
+    std::function<void(bool)> report_;
+};
+
 void runShow(const ShowOptions& options) {
     // Pictures decode when first drawn and fonts open when first used: nothing is started on a
     // thread.
@@ -70,11 +92,15 @@ void runShow(const ShowOptions& options) {
     PagePlayer player(mixer, clock);
     // A page has no signals to stop it; the loop asks anyway, as on the desktop.
     const StopSignals stop(SdlEventLoop::waker());
-    playInWindow(options, {"presentation", clock, player, fonts, stop}, [&](StageRenderer&) {
-        showFirstFrame();
-        prefetchSiteFiles(filesInShowOrder());
-        mixer.open();
-    });
+    std::unique_ptr<PageVisibilityWatch> visibility;
+    playInWindow(options, {"presentation", clock, player, fonts, stop},
+                 [&](StageRenderer&, SdlEventLoop& loop) {
+                     visibility =
+                         std::make_unique<PageVisibilityWatch>(loop.pageVisibilityReporter());
+                     showFirstFrame();
+                     prefetchSiteFiles(filesInShowOrder());
+                     mixer.open();
+                 });
 }
 
 // What the page's address asks of the show; a parameter it cannot use is named on the console.
