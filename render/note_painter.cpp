@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "stage/screen_note.h"
@@ -26,7 +27,8 @@ constexpr int kTop = 8;
 
 }  // namespace
 
-SDL_Rect NotePainter::place(SDL_Renderer* renderer, const ScreenNote& note, double scale) {
+SDL_Rect NotePainter::place(SDL_Renderer* renderer, const ScreenNote& note, double scale,
+                            const std::vector<SDL_Rect>& pictures) {
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer, &width, &height);
     if (note.text() != text_ || scale != scale_ || width != width_ ||
@@ -52,9 +54,19 @@ SDL_Rect NotePainter::place(SDL_Renderer* renderer, const ScreenNote& note, doub
         textArea_.y = paddingY;
     }
     if (!texture_) return box_;
-    // The top of the stage in the middle, where the viewer looks and the stage keeps a strip
-    // above its pictures; text and box move together.
-    const SDL_Point at{(width - box_.w) / 2, static_cast<int>(std::lround(kTop * scale))};
+    // The top of the window in the middle, where the viewer looks: a little below the edge, or,
+    // where a picture comes up closer than that leaves room for, in the strip above the picture,
+    // and at the very edge when even the strip is too low. Text and box move together.
+    const int x = (width - box_.w) / 2;
+    int strip = height;
+    for (const SDL_Rect& picture : pictures) {
+        if (picture.x < x + box_.w && x < picture.x + picture.w && picture.y + picture.h > 0) {
+            strip = std::min(strip, std::max(0, picture.y));
+        }
+    }
+    const int margin = static_cast<int>(std::lround(kTop * scale));
+    const int y = strip >= box_.h + margin ? margin : std::max(0, (strip - box_.h) / 2);
+    const SDL_Point at{x, y};
     textArea_.x += at.x - box_.x;
     textArea_.y += at.y - box_.y;
     box_.x = at.x;

@@ -63,7 +63,10 @@ note_shown() {
 }
 note_gone() { ! note_shown; }
 # The note of the screenshot NAME sits at the top of the screen in the middle, in a box tall
-# enough for 18-pixel text with its padding (a line of 21 logical pixels and 6 above and below).
+# enough for 18-pixel text with its padding (a line of 21 logical pixels and 6 above and below),
+# above the slide's picture where there is room, so clear of it: slide 0's office diagram starts
+# 22 logical pixels from the top of a bare 1024x768 screen, too close for the box, and lower
+# elsewhere.
 check_note_place() {
   local area w h x y
   area=$(convert "$work/$1.png" -crop "${width}x$((height / 8))+0+0" +repage +transparent "#$slate" \
@@ -71,7 +74,8 @@ check_note_place() {
   [[ $area =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] || e2e_fail "$1: no note ($area)"
   w=${BASH_REMATCH[1]} h=${BASH_REMATCH[2]} x=${BASH_REMATCH[3]} y=${BASH_REMATCH[4]}
   awk -v w="$w" -v h="$h" -v x="$x" -v y="$y" -v W="$width" -v s="$scale" 'BEGIN {
-    exit !(x + w / 2 - W / 2 <= 2 && W / 2 - x - w / 2 <= 2 && y <= 9 * s && h >= 30 * s) }' ||
+    exit !(x + w / 2 - W / 2 <= 2 && W / 2 - x - w / 2 <= 2 && y <= 9 * s && h >= 30 * s &&
+      (W == 1024 || y + h <= 50 * s)) }' ||
     e2e_fail "$1: the note's box is $area, not at the top in the middle with 18-pixel text"
 }
 
