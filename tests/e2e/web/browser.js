@@ -13,15 +13,18 @@ const kChromiumFlags = [
   '--disable-background-networking', '--disable-component-update', '--disable-sync',
 ];
 
-// Opens a fresh browser (its own new profile) with one page of the given size; resolves to the
-// page, its CDP session and the console errors seen so far (a live list).
-async function openBrowser({ width = 1366, height = 768, scale = 1 } = {}) {
+// Opens a fresh browser (its own new profile) with one page of the given size, the page's scripts
+// off unless `script`; resolves to the page, its CDP session and the console errors seen so far
+// (a live list).
+async function openBrowser({ width = 1366, height = 768, scale = 1, script = true } = {}) {
   const browser = await chromium.launch({
     executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
     headless: true,
     args: kChromiumFlags,
   });
-  const context = await browser.newContext({ viewport: { width, height }, deviceScaleFactor: scale });
+  const context = await browser.newContext({
+    viewport: { width, height }, deviceScaleFactor: scale, javaScriptEnabled: script,
+  });
   const page = await context.newPage();
   const errors = [];
   page.on('console', (message) => {

@@ -3,7 +3,8 @@
 // music plays; a real click on "Click to Start" opens slide 0, whose first cue changes its picture;
 // Right moves to slide 1, a click zooms its picture and another returns it; C shows captions, M
 // mutes and unmutes, Up and Down step the volume; Esc leaves the closing page. Started without a click (by a script), the show goes on while the
-// browser holds its sound back, until the first click lets it play. The console holds no error.
+// browser holds its sound back, until the first click lets it play. With scripts off, the page
+// says it needs them. The console holds no error.
 //
 // Usage: node web_test.js SITE_FOLDER PICTURES_FOLDER WORK_FOLDER
 // The site's sounds are short tones (web_test.sh makes them), so the show moves on quickly.
@@ -21,14 +22,15 @@ async function main() {
   try {
     await inBrowser((page, cdp) => run(page, cdp, address));
     await inBrowser((page, cdp) => runWithoutGesture(page, cdp, address));
+    await inBrowser((page) => runWithoutScripts(page, address), { script: false });
   } finally {
     server.close();
   }
 }
 
 // Runs a scenario in a fresh browser; on failure says what the page showed and knew.
-async function inBrowser(scenario) {
-  const { browser, page, cdp, errors } = await b.openBrowser({ width: 1366, height: 768 });
+async function inBrowser(scenario, screen = { width: 1366, height: 768 }) {
+  const { browser, page, cdp, errors } = await b.openBrowser(screen);
   try {
     try {
       await scenario(page, cdp);
@@ -210,6 +212,16 @@ async function runWithoutGesture(page, cdp, url) {
   await page.mouse.click(20, 700);
   await b.waitFor('the click did not let the sound play', 10, async () => (await state(cdp)).sound.audioRuns);
   console.log('without a click the sound was held and the show went on; the first click let it play');
+}
+
+// With scripts off the page says why nothing plays.
+async function runWithoutScripts(page, url) {
+  await page.goto(url);
+  // The text as the page renders it, line by line.
+  if (!(await page.innerText('#overlay')).includes('The presentation needs JavaScript')) {
+    throw new Error('with scripts off the page does not say that it needs them');
+  }
+  console.log('with scripts off the page says that it needs them');
 }
 
 main().catch((error) => {
