@@ -15,6 +15,9 @@ struct ShowOptions {
     // Kiosk mode: the show loops and cannot be ended by a passer-by; after this many seconds
     // without input in the middle of the show it returns to the start screen.
     std::optional<int> kioskIdleSeconds;
+    // The slide that starting the show opens, when not slide 0 (the page's address asks for it;
+    // the command line has no such option).
+    std::optional<int> firstSlide;
     // Export the show to this video file instead of playing it, at this size and frame rate,
     // with the live show's controls or not, captions drawn into the picture or not, sound files
     // that cannot be played allowed or not, and without progress when quiet.

@@ -21,13 +21,14 @@ constexpr uint32_t kWindowColor = 0xFFFFFF;
 }  // namespace
 
 void playInWindow(const ShowOptions& options, const WindowShowParts& parts,
-                  const std::function<void(StageRenderer&)>& onFirstFrame) {
+                  const std::function<void(StageRenderer&, SdlEventLoop&)>& onFirstFrame) {
     SdlWindow window(frmMain::kClientSize, kWindowColor, options.actualSize, std::cerr);
     SdlFileSystem files(parts.invokedAs, std::cerr);
     Platform platform{window, parts.player, files, parts.clock, parts.fonts, std::cerr};
     frmMain form(platform);
     if (options.captions) form.showCaptions();
     if (options.kioskIdleSeconds) form.switchToKiosk(*options.kioskIdleSeconds);
+    if (options.firstSlide) form.openAtSlide(static_cast<int16_t>(*options.firstSlide));
     form.load();
     for (;;) {
         // The renderer draws into the window's surface, which SDL makes afresh whenever the
@@ -40,7 +41,7 @@ void playInWindow(const ShowOptions& options, const WindowShowParts& parts,
                                    SdlEventLoop::waker());
             SdlEventLoop loop(form, form, window, renderer, parts.clock, parts.stop);
             loop.drawNow();
-            onFirstFrame(renderer);
+            onFirstFrame(renderer, loop);
             lost = loop.run();
         }
         if (!lost) return;

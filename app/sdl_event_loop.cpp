@@ -33,7 +33,8 @@ SdlEventLoop::SdlEventLoop(EventSink& sink, const Stage& stage, SdlWindow& windo
       renderer_(renderer),
       clock_(clock),
       stop_(stop),
-      tooltip_(stage) {}
+      tooltip_(stage),
+      pageVisibilityEvent_(SDL_RegisterEvents(1)) {}
 
 std::function<void()> SdlEventLoop::waker() {
     const Uint32 type = SDL_RegisterEvents(1);
@@ -41,6 +42,17 @@ std::function<void()> SdlEventLoop::waker() {
         if (type == static_cast<Uint32>(-1)) return;
         SDL_Event event{};
         event.type = type;
+        SDL_PushEvent(&event);
+    };
+}
+
+std::function<void(bool)> SdlEventLoop::pageVisibilityReporter() const {
+    const Uint32 type = pageVisibilityEvent_;
+    return [type](bool hidden) {
+        if (type == static_cast<Uint32>(-1)) return;
+        SDL_Event event{};
+        event.type = type;
+        event.user.code = hidden ? 1 : 0;
         SDL_PushEvent(&event);
     };
 }
@@ -136,6 +148,10 @@ void SdlEventLoop::redrawIfNeeded() {
 
 void SdlEventLoop::handle(const SDL_Event& event) {
     if (event.type != SDL_MOUSEMOTION) picturesDueMayChange_ = true;
+    if (event.type == pageVisibilityEvent_) {
+        sink_.pageVisibilityChanged(event.user.code != 0);
+        return;
+    }
     switch (event.type) {
         case SDL_QUIT:
             sink_.close();

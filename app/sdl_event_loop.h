@@ -29,6 +29,9 @@ public:
     // A function that wakes the loop from any thread, so it asks the picture store again (a
     // picture due soon was decoded ahead and its texture can be made before it is shown).
     static std::function<void()> waker();
+    // A function that tells the show, from the browser's callbacks, that its page was hidden or
+    // shown again: it posts an event of this loop's own.
+    std::function<void(bool hidden)> pageVisibilityReporter() const;
 
     // Draws the stage at once if the window is shown (the first frame), then loads the pointers.
     void drawNow();
@@ -55,6 +58,8 @@ private:
     const Clock& clock_;
     const StopSignals& stop_;
     TooltipTracker tooltip_;
+    // The event type of the page's being hidden or shown; the code says hidden.
+    uint32_t pageVisibilityEvent_;
     uint64_t drawnChanges_ = 0;
     bool mustRedraw_ = true;
     // The next frame draws the whole window, not only what changed on the stage.

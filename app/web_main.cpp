@@ -3,13 +3,19 @@
 // play overlay, which lets the browser play sound.
 #include <SDL.h>
 #include <emscripten.h>
+#include <emscripten/html5.h>
 
+#include <cstdlib>
 #include <exception>
+#include <functional>
 #include <iostream>
+#include <memory>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "app/command_line.h"
+#include "app/page_address.h"
 #include "app/play_in_window.h"
 #include "app/sdl_event_loop.h"
 #include "engine/slide_table.h"
@@ -33,6 +39,15 @@ EM_ASYNC_JS(void, showFirstFrame, (), {
     await new Promise(function(painted) { requestAnimationFrame(painted); });
 });
 EM_JS(void, announceEnd, (), { Module['showEvent']('ended'); });
+// The query of the page's address, such as "?captions&utm_source=mail"; freed by the caller.
+EM_JS(char*, pageQuery, (), {
+    var query = location.search;
+    var size = lengthBytesUTF8(query) + 1;
+    var text = _malloc(size);
+    stringToUTF8(query, text, size);
+    return text;
+});
+EM_JS(void, warnOnConsole, (const char* text), { console.warn(UTF8ToString(text)); });
 // clang-format on
 
 // What the show needs, in the order it needs it: the start music, the pictures, then each slide's
@@ -49,6 +64,25 @@ std::vector<std::string> filesInShowOrder() {
     return urls;
 }
 
+// Tells the show whenever its page is hidden or shown again, for as long as it lives.
+class PageVisibilityWatch {
+public:
+    explicit PageVisibilityWatch(std::function<void(bool hidden)> report)
+        : report_(std::move(report)) {
+        emscripten_set_visibilitychange_callback(this, EM_FALSE, &PageVisibilityWatch::changed);
+    }
+    ~PageVisibilityWatch() { emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, nullptr); }
+    PageVisibilityWatch(const PageVisibilityWatch&) = delete;
+    PageVisibilityWatch& operator=(const PageVisibilityWatch&) = delete;
+
+private:
+    static EM_BOOL changed(int, const EmscriptenVisibilityChangeEvent* event, void* watch) {
+        static_cast<PageVisibilityWatch*>(watch)->report_(event->hidden != 0);
+        return EM_FALSE;
+    }
+    std::function<void(bool)> report_;
+};
+
 void runShow(const ShowOptions& options) {
     // Pictures decode when first drawn and fonts open when first used: nothing is started on a
     // thread.
@@ -58,17 +92,31 @@ void runShow(const ShowOptions& options) {
     PagePlayer player(mixer, clock);
     // A page has no signals to stop it; the loop asks anyway, as on the desktop.
     const StopSignals stop(SdlEventLoop::waker());
-    playInWindow(options, {"presentation", clock, player, fonts, stop}, [&](StageRenderer&) {
-        showFirstFrame();
-        prefetchSiteFiles(filesInShowOrder());
-        mixer.open();
-    });
+    std::unique_ptr<PageVisibilityWatch> visibility;
+    playInWindow(options, {"presentation", clock, player, fonts, stop},
+                 [&](StageRenderer&, SdlEventLoop& loop) {
+                     visibility =
+                         std::make_unique<PageVisibilityWatch>(loop.pageVisibilityReporter());
+                     showFirstFrame();
+                     prefetchSiteFiles(filesInShowOrder());
+                     mixer.open();
+                 });
+}
+
+// What the page's address asks of the show; a parameter it cannot use is named on the console.
+ShowOptions readAddress() {
+    const std::unique_ptr<char, decltype(&free)> query(pageQuery(), &free);
+    ShowOptions options;
+    std::ostringstream notes;
+    readPageAddress(query.get(), options, notes);
+    std::istringstream lines(notes.str());
+    for (std::string line; std::getline(lines, line);) warnOnConsole(line.c_str());
+    return options;
 }
 
 // Plays the show; the exit status as on the desktop.
-int playShow(int argc, char** argv) {
-    ShowOptions options;
-    if (const auto exit = readCommandLine(argc, argv, options, std::cout, std::cerr)) return *exit;
+int playShow() {
+    const ShowOptions options = readAddress();
     // The page scales the canvas for high-DPI screens itself: SDL's window is in physical pixels,
     // as on a desktop that asks for a scale.
     SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "1");
@@ -91,11 +139,11 @@ int playShow(int argc, char** argv) {
 }  // namespace
 }  // namespace show
 
-// The page passes the options of its address as the command line ("?captions": --captions).
-// However the show ends, the page then shows its closing page rather than a still canvas.
-int main(int argc, char** argv) {
+// The show takes its options from the page's address, not from a command line. However the show
+// ends, the page then shows its closing page rather than a still canvas.
+int main() {
     using namespace show;
-    const int status = playShow(argc, argv);
+    const int status = playShow();
     announceEnd();
     return status;
 }

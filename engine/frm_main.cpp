@@ -103,6 +103,10 @@ void frmMain::windowResized() {
     dispatcher_.run("Form_Resize", [this] { followWindowSize(); });
 }
 
+void frmMain::pageVisibilityChanged(bool hidden) {
+    dispatcher_.run("Page_VisibilityChange", [=] { followPageVisibility(hidden); });
+}
+
 void frmMain::runDueTimers() { dispatcher_.runDueTimers(platform_.clock.nowMs()); }
 
 std::optional<int64_t> frmMain::nextTimerDue() const { return dispatcher_.nextDue(); }

@@ -38,6 +38,8 @@ public:
     // Kiosk mode, before load(): the show loops and a passer-by cannot end it (engine/kiosk.cpp).
     void switchToKiosk(int idleSeconds);
     bool kiosk() const { return kiosk_; }
+    // Starting the show opens this slide instead of slide 0, once; before load().
+    void openAtSlide(int16_t slide) { firstSlide_ = slide; }
 
     // EventSink: every event runs its handler through the dispatcher. A click is a press and a
     // release on the same element; the press that completes a double click makes none.
@@ -48,6 +50,7 @@ public:
     void runDueTimers() override;
     std::optional<int64_t> nextTimerDue() const override;
     void windowResized() override;
+    void pageVisibilityChanged(bool hidden) override;
     // In kiosk mode closing the window does nothing.
     void close() override {
         if (!kiosk_) dispatcher_.end();
@@ -136,6 +139,11 @@ public:
     void toggleCaptions();
     void toggleMute();
     void changeVolume(int step);
+    // Space: pauses or resumes the narration or music; the viewer's own pause is never undone by
+    // the page coming back into view.
+    void viewerPauseOrResume();
+    void pauseOrResume();
+    void followPageVisibility(bool hidden);
     void showNote(const std::string& text);
     // The "Paused" note follows Paused whenever no passing note is up.
     void notePauseState();
@@ -169,6 +177,7 @@ private:
     // Steps of slide set-up.
     void stopCues();
     void setUpSlide(const SlideRow& row);
+    void skipToFirstSlide();
 
     // Steps of the cue tick.
     void samplePosition();
@@ -202,6 +211,10 @@ private:
     bool kiosk_ = false;
     IntervalTimer kioskStart_{"KioskStart", 8000, false, platform_.clock};
     IntervalTimer kioskIdle_{"KioskIdle", 300000, false, platform_.clock};
+    // The page's being hidden paused the show, which its showing again is to undo.
+    bool pausedWhileHidden_ = false;
+    // The slide that the show's start opens instead of slide 0, until it has.
+    int16_t firstSlide_ = 0;
 };
 
 }  // namespace show

@@ -20,17 +20,6 @@ void replay(frmMain& f) {
     f.ImageReplay.setVisible(false);
 }
 
-void pauseOrResume(frmMain& f) {
-    if (f.Paused) {
-        f.WindowsMediaPlayer1.play();
-        f.Paused = false;
-    } else {
-        f.WindowsMediaPlayer1.pause();
-        f.Paused = true;
-    }
-    f.notePauseState();
-}
-
 bool always(const frmMain&) { return true; }
 bool onASlide(const frmMain& f) { return f.SlideIndex > 0; }
 bool startLabelShown(const frmMain& f) { return f.Label1.visible(); }
@@ -41,7 +30,7 @@ const KeyCommand kKeyTable[] = {
     {kVkReturn, onASlide, replay},
     {kVkLeft, always, [](frmMain& f) { f.ImageBack_Click(); }},
     {kVkRight, startLabelShown, [](frmMain& f) { f.ImageNext_Click(); }},
-    {kVkSpace, cuesRunning, pauseOrResume},
+    {kVkSpace, cuesRunning, [](frmMain& f) { f.viewerPauseOrResume(); }},
     {kVkShift, always, [](frmMain& f) { f.ImageAutoPlay_Click(); }},
     // The viewer's own controls, on keys the show leaves free.
     {kVkC, always, [](frmMain& f) { f.toggleCaptions(); }},

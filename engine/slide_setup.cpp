@@ -12,9 +12,21 @@ constexpr double kLowPictureHeight = 8700;
 // Puts the slide numbered by SlideIndex on the stage, starts its narration and restarts the cues.
 void frmMain::Label1_Click() {
     stopCues();
+    if (SlideIndex == kStartScreen && firstSlide_ > 0) skipToFirstSlide();
     const int16_t slide = SlideIndex;
     if (slide >= 0 && slide < kSlideCount) setUpSlide(kSlides[slide]);
     Timer1.setEnabled(true);
+}
+
+// The show opens at a later slide: the first slide's own set-up steps still run (the exit label,
+// the buttons, the start label in its corner) without its narration, and the numbering moves on
+// to the chosen slide. Only the first start does so.
+void frmMain::skipToFirstSlide() {
+    const SlideRow& first = kSlides[0];
+    (this->*first.before)();
+    (this->*first.after)();
+    SlideIndex = firstSlide_;
+    firstSlide_ = 0;
 }
 
 // Stops the cue and wait timers and forgets what belonged to the slide being replaced.

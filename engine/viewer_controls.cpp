@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "frm_main.h"
 
@@ -34,6 +35,34 @@ void frmMain::changeVolume(int step) {
     WindowsMediaPlayer1.setVolume(volume);
     WindowsMediaPlayer1.setMute(false);
     showNote("Volume " + std::to_string(volume) + " %");
+}
+
+void frmMain::pauseOrResume() {
+    if (Paused) {
+        WindowsMediaPlayer1.play();
+        Paused = false;
+    } else {
+        WindowsMediaPlayer1.pause();
+        Paused = true;
+    }
+    notePauseState();
+}
+
+void frmMain::viewerPauseOrResume() {
+    pausedWhileHidden_ = false;
+    pauseOrResume();
+}
+
+// A hidden page (another tab, a locked phone) pauses the show as Space does, so that nobody
+// talks to an empty room; shown again, it resumes, unless it was paused already when hidden.
+void frmMain::followPageVisibility(bool hidden) {
+    if (hidden) {
+        if (Paused || !Timer1.enabled()) return;
+        pauseOrResume();
+        pausedWhileHidden_ = true;
+    } else if (std::exchange(pausedWhileHidden_, false) && Paused) {
+        pauseOrResume();
+    }
 }
 
 void frmMain::showNote(const std::string& text) {

@@ -25,6 +25,9 @@ public:
     // The window's size changed without the show asking for it: the screen it covers full
     // screen was resized.
     virtual void windowResized() = 0;
+    // The page the show plays in was hidden (another tab, a locked phone) or shown again; only
+    // the web's loop reports it.
+    virtual void pageVisibilityChanged(bool hidden) = 0;
     // The window was closed.
     virtual void close() = 0;
     virtual bool ended() const = 0;

@@ -13,19 +13,22 @@ namespace show {
 
 namespace {
 
-// The tooltip's look: pale yellow, a grey edge, black 8.25-point text, 3 pixels of padding.
-constexpr SDL_Color kBack{0xFF, 0xFF, 0xE1, 255};
-constexpr SDL_Color kEdge{0x76, 0x76, 0x76, 255};
-constexpr SDL_Color kText{0, 0, 0, 255};
-constexpr int kPadding = 3;
-const FontSpec kNoteFont{"MS Sans Serif", 8.25, false, false};
-// Level with the top of the buttons, and as far from a bottom corner, in logical pixels.
+// Legible at arm's length on a phone as on a stand: white 18-pixel text on an opaque dark slate box
+// of its own (over 13:1, whatever is behind it; a shade apart from the captions' box), with room
+// around the text.
+constexpr SDL_Color kBack{0x1E, 0x2D, 0x3C, 255};
+constexpr SDL_Color kText{255, 255, 255, 255};
+constexpr int kPaddingX = 12;
+constexpr int kPaddingY = 6;
+const FontSpec kNoteFont{"Arial", 13.5, false, false};
+// Below the top of the stage by this much, in logical pixels: above the slides' pictures, which
+// start lower.
 constexpr int kTop = 8;
 
 }  // namespace
 
 SDL_Rect NotePainter::place(SDL_Renderer* renderer, const ScreenNote& note, double scale,
-                            const std::vector<SDL_Rect>& occupied) {
+                            const std::vector<SDL_Rect>& pictures) {
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer, &width, &height);
     if (note.text() != text_ || scale != scale_ || width != width_ ||
@@ -44,30 +47,30 @@ SDL_Rect NotePainter::place(SDL_Renderer* renderer, const ScreenNote& note, doub
         texture_.reset(SDL_CreateTextureFromSurface(renderer, surface.get()));
         textArea_ = {0, 0, surface->w, surface->h};
         if (!texture_) return box_;
-        const int padding = static_cast<int>(std::lround(kPadding * scale));
-        box_ = {0, 0, textArea_.w + 2 * padding, textArea_.h + 2 * padding};
-        padding_ = padding;
+        const int paddingX = static_cast<int>(std::lround(kPaddingX * scale));
+        const int paddingY = static_cast<int>(std::lround(kPaddingY * scale));
+        box_ = {0, 0, textArea_.w + 2 * paddingX, textArea_.h + 2 * paddingY};
+        textArea_.x = paddingX;
+        textArea_.y = paddingY;
     }
     if (!texture_) return box_;
-    // At the top in the middle; where that would cover an element (a picture that reaches the
-    // top of the window), in a bottom corner that is free, as long as one is.
-    const int margin = static_cast<int>(std::lround(kTop * scale));
-    const SDL_Point places[] = {{(width - box_.w) / 2, margin},
-                                {width - box_.w - margin, height - box_.h - margin},
-                                {margin, height - box_.h - margin}};
-    for (const SDL_Point& place : places) {
-        const SDL_Rect at{place.x, place.y, box_.w, box_.h};
-        const bool free = std::none_of(occupied.begin(), occupied.end(), [&](const SDL_Rect& r) {
-            return SDL_HasIntersection(&at, &r);
-        });
-        if (free || &place == &places[0]) {
-            box_.x = place.x;
-            box_.y = place.y;
+    // The top of the window in the middle, where the viewer looks: a little below the edge, or,
+    // where a picture comes up closer than that leaves room for, in the strip above the picture,
+    // and at the very edge when even the strip is too low. Text and box move together.
+    const int x = (width - box_.w) / 2;
+    int strip = height;
+    for (const SDL_Rect& picture : pictures) {
+        if (picture.x < x + box_.w && x < picture.x + picture.w && picture.y + picture.h > 0) {
+            strip = std::min(strip, std::max(0, picture.y));
         }
-        if (free) break;
     }
-    textArea_.x = box_.x + padding_;
-    textArea_.y = box_.y + padding_;
+    const int margin = static_cast<int>(std::lround(kTop * scale));
+    const int y = strip >= box_.h + margin ? margin : std::max(0, (strip - box_.h) / 2);
+    const SDL_Point at{x, y};
+    textArea_.x += at.x - box_.x;
+    textArea_.y += at.y - box_.y;
+    box_.x = at.x;
+    box_.y = at.y;
     return box_;
 }
 
@@ -75,8 +78,6 @@ void NotePainter::draw(SDL_Renderer* renderer) {
     if (!texture_) return;
     SDL_SetRenderDrawColor(renderer, kBack.r, kBack.g, kBack.b, kBack.a);
     SDL_RenderFillRect(renderer, &box_);
-    SDL_SetRenderDrawColor(renderer, kEdge.r, kEdge.g, kEdge.b, kEdge.a);
-    SDL_RenderDrawRect(renderer, &box_);
     SDL_RenderCopy(renderer, texture_.get(), nullptr, &textArea_);
 }
 

@@ -11,18 +11,17 @@ namespace show {
 
 class TtfFonts;
 
-// Draws the note to the viewer ("Muted", "Paused") as a tooltip is drawn, a small pale box with a
-// grey edge, at the top of the window in the middle, where the stage mostly keeps a strip above
-// its pictures, or else in a free bottom corner.
+// Draws the note to the viewer ("Muted", "Paused") in a box of its own at the top of the window
+// in the middle, above the pictures where the stage leaves room.
 class NotePainter {
 public:
     explicit NotePainter(const TtfFonts& fonts) : fonts_(fonts) {}
 
-    // Renders the note if it changed and places it clear of what else is drawn (`occupied`,
-    // drawable pixels) where it can; returns where its box draws, empty when there is no note.
-    // `scale` is drawable pixels per logical pixel.
+    // Renders the note if it changed and places it clear of the `pictures` on screen where it
+    // can; returns where its box draws, empty when there is no note. Rectangles are in drawable
+    // pixels; `scale` is drawable pixels per logical pixel.
     SDL_Rect place(SDL_Renderer* renderer, const ScreenNote& note, double scale,
-                   const std::vector<SDL_Rect>& occupied);
+                   const std::vector<SDL_Rect>& pictures);
     // Draws the note as last placed.
     void draw(SDL_Renderer* renderer);
 
@@ -34,7 +33,6 @@ private:
     TextureHandle texture_;
     SDL_Rect box_{0, 0, 0, 0};
     SDL_Rect textArea_{0, 0, 0, 0};
-    int padding_ = 0;
 };
 
 }  // namespace show

@@ -161,11 +161,13 @@ std::vector<DamageTracker::Look> StageRenderer::looks(const TooltipTracker& tool
     band.area = captions_->place(renderer_.get(), stage_.captionBand, scale_, occupied);
     band.text = stage_.captionBand.text();
     if (!SDL_RectEmpty(&band.area)) looks.push_back(std::move(band));
-    std::vector<SDL_Rect> taken;
-    for (const DamageTracker::Look& look : looks) taken.push_back(look.area);
+    std::vector<SDL_Rect> pictures;
+    for (const DamageTracker::Look& look : looks) {
+        if (look.picture) pictures.push_back(look.area);
+    }
     DamageTracker::Look note;
     note.id = &stage_.screenNote;
-    note.area = note_->place(renderer_.get(), stage_.screenNote, scale_, taken);
+    note.area = note_->place(renderer_.get(), stage_.screenNote, scale_, pictures);
     note.text = stage_.screenNote.text();
     if (!SDL_RectEmpty(&note.area)) looks.push_back(std::move(note));
     DamageTracker::Look tip;

@@ -88,6 +88,51 @@ TEST(Navigation, EveryWayOfSteppingShowsTheRightSlide) {
     }
 }
 
+// A link can open the show at a later slide: the start (the prompt, Right or a kiosk's own start)
+// shows that slide with its narration alone, the stage as stepping there leaves it after a cue
+// tick, and only once: Back steps back from it, and the start screen later opens slide 0.
+TEST(Navigation, AShowOpenedAtALaterSlideStartsThereOnce) {
+    const struct {
+        int slide;
+        const Step& start;
+    } cases[] = {{1, kStartLabel}, {5, kRightKey}, {23, kStartLabel}, {0, kStartLabel}};
+    for (const auto& c : cases) {
+        const std::string context =
+            std::string("slide ") + std::to_string(c.slide) + " by the " + c.start.name;
+        SimShow stepped;
+        stepped.launch();
+        stepped.startShow();
+        goToSlide(stepped, c.slide);
+
+        SimShow show;
+        frmMain& f = show.launch();
+        f.openAtSlide(static_cast<int16_t>(c.slide));
+        show.advanceTo(5500);
+        c.start.act(show);
+        EXPECT_EQ(f.SlideIndex, c.slide + 1) << context;
+        EXPECT_EQ(shownPicture(f), kShowSlides[c.slide].picture) << context;
+        ASSERT_EQ(show.player.handedOver().size(), 2u) << context << ": music and one narration";
+        EXPECT_EQ(show.player.URL(), show.sound(kShowSlides[c.slide].narration)) << context;
+        show.advanceBy(1950);
+        EXPECT_EQ(visibleElements(f), visibleElements(stepped.form())) << context;
+        EXPECT_EQ(f.Label1.left(), stepped.form().Label1.left()) << context;
+
+        if (c.slide > 0) {
+            show.click(f.ImageBack);
+            EXPECT_EQ(shownPicture(f), kShowSlides[c.slide - 1].picture) << context << ", Back";
+        }
+    }
+    SimShow::Options kiosk;
+    kiosk.kioskIdleSeconds = 60;
+    SimShow show(kiosk);
+    frmMain& f = show.launch();
+    f.openAtSlide(7);
+    ASSERT_TRUE(show.runUntilSlideIndex(8, 20000)) << "the kiosk's own start";
+    f.returnToStartScreen();
+    ASSERT_TRUE(show.runUntilSlideIndex(1, 20000)) << "the kiosk's second round";
+    EXPECT_EQ(shownPicture(f), kShowSlides[0].picture);
+}
+
 TEST(Navigation, ReplayHandlerOnTheStartScreenOnlyHidesItsButton) {
     SimShow show;
     frmMain& f = show.launch();

@@ -187,6 +187,64 @@ TEST(ViewerKeysOutsideFullScreen, DoNothingInTheSplashOrTheClosingWindow) {
     EXPECT_EQ("", f.screenNote.text());
 }
 
+// A hidden page pauses the show as Space does, with the note, and holds it there however long it
+// stays hidden; shown again the show resumes, unless the viewer had paused it. The splash, which
+// plays nothing, is left alone.
+TEST(HiddenPage, PausesTheShowAndShowingItResumesUnlessTheViewerHadPaused) {
+    const struct {
+        const char* what;
+        int64_t at;         // virtual time of the hide
+        bool viewerPaused;  // Space before the hide
+        bool pausedWhileHidden;
+        bool pausedWhenShown;
+    } rows[] = {
+        {"a slide's narration", 8000, false, true, false},
+        {"a slide the viewer paused", 8000, true, true, true},
+        {"the start screen's music", 7000, false, true, false},
+        {"the splash", 2000, false, false, false},
+    };
+    for (const auto& row : rows) {
+        SimShow show;
+        frmMain& f = show.launch();
+        if (row.at > 5500) show.startShow();
+        show.advanceTo(row.at);
+        if (row.viewerPaused) show.key(kVkSpace);
+        const int16_t slide = f.SlideIndex;
+        f.pageVisibilityChanged(true);
+        const double heldAt = show.player.currentPosition();
+        f.pageVisibilityChanged(true);
+        show.advanceBy(20000);
+        EXPECT_EQ(row.pausedWhileHidden, f.Paused) << row.what;
+        if (row.pausedWhileHidden) {
+            EXPECT_EQ("Paused", f.screenNote.text()) << row.what;
+            EXPECT_EQ(heldAt, show.player.currentPosition()) << row.what << ": the sound went on";
+            EXPECT_EQ(slide, f.SlideIndex) << row.what << ": the show moved on unseen";
+        }
+        f.pageVisibilityChanged(false);
+        EXPECT_EQ(row.pausedWhenShown, f.Paused) << row.what;
+        EXPECT_EQ(row.pausedWhenShown ? "Paused" : "", f.screenNote.text()) << row.what;
+        if (row.pausedWhileHidden && !row.pausedWhenShown) {
+            show.advanceBy(1000);
+            EXPECT_GT(show.player.currentPosition(), heldAt) << row.what << ": no resume";
+        }
+    }
+}
+
+// The viewer's own Space while the page was hidden (a key still reaching it) is theirs: showing
+// the page does not undo it.
+TEST(HiddenPage, TheViewersOwnPauseOrResumeWhileHiddenStands) {
+    SimShow show;
+    frmMain& f = show.launch();
+    show.startShow();
+    show.advanceBy(2000);
+    f.pageVisibilityChanged(true);
+    show.key(kVkSpace);
+    show.key(kVkSpace);
+    ASSERT_TRUE(f.Paused);
+    f.pageVisibilityChanged(false);
+    EXPECT_TRUE(f.Paused);
+}
+
 }  // namespace
 
 }  // namespace show

@@ -1,8 +1,9 @@
 // The desktop as the page sees it, in place of platform/sdl/desktop_info.cpp (the calls that
-// only X11 needs come from platform/sdl/desktop_info_none.cpp): the browser window's content area
-// is the screen, in the device's physical pixels, and the device pixel ratio is the desktop's
-// scale. There is no window manager and no frame: the stage's window is the canvas, which the page
-// places.
+// only X11 needs come from platform/sdl/desktop_info_none.cpp). The screen is the page's stage:
+// a desktop of a fixed logical size (Module.stage, the design's 1366 x 768) drawn at the scale the
+// page chose for the device, which the page then fits into the browser window, whatever its size
+// and however often it changes. There is no window manager and no frame: the stage's window is
+// the canvas, which the page places.
 #include <emscripten.h>
 
 #include <algorithm>
@@ -14,21 +15,24 @@ namespace show {
 
 namespace {
 
-EM_JS(double, pageWidth, (), { return document.documentElement.clientWidth; });
-EM_JS(double, pageHeight, (), { return document.documentElement.clientHeight; });
+EM_JS(double, stageWidth, (), { return Module['stage']['width']; });
+EM_JS(double, stageHeight, (), { return Module['stage']['height']; });
+EM_JS(double, stageScale, (), { return Module['stage']['scale']; });
 
-double pixelRatio() { return std::max(1.0, emscripten_get_device_pixel_ratio()); }
+double drawingScale() { return std::max(1.0, stageScale()); }
+
+// Whole physical pixels, rounded down so that the logical size comes out as the stage's own.
+int physical(double logical) { return static_cast<int>(std::floor(logical * drawingScale())); }
 
 }  // namespace
 
 DesktopInfo readDesktopInfo(SDL_Window*) {
     DesktopInfo info;
-    info.primary = {0, 0, static_cast<int>(std::lround(pageWidth() * pixelRatio())),
-                    static_cast<int>(std::lround(pageHeight() * pixelRatio()))};
+    info.primary = {0, 0, physical(stageWidth()), physical(stageHeight())};
     info.windowManager = false;
     return info;
 }
 
-double readDesktopScale(SDL_Window*, std::ostream&) { return pixelRatio(); }
+double readDesktopScale(SDL_Window*, std::ostream&) { return drawingScale(); }
 
 }  // namespace show

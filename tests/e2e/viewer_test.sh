@@ -3,7 +3,9 @@
 #   SIZE     the screen (1366x768, 1024x768, 1920x1080)
 #   openbox  under a window manager (its frame makes the splash tall, which lowers every slide
 #            picture), or bare
-#   keys     also C, M, Up and Down, each showing its note, and the "Paused" note
+#   keys     also C, M, Up and Down, each showing its note, and the "Paused" note; every note is
+#            a dark box of its own at the top of the screen in the middle, with text of at least
+#            18 logical pixels
 # The caption is checked over the office diagram (slide 0, the picture with the least room under
 # it), the schedule set-up (slide 22) and the closing window: the screenshot with the caption and the one without
 # differ only inside the caption's box, which is opaque dark with white text, and where the box
@@ -22,9 +24,9 @@ width=${size%x*}
 height=${size#*x}
 e2e_work_folder
 
-# The caption box's colour and the note's pale yellow: solid fills, so counted exactly.
+# The caption box's colour and the note's: solid fills, so counted exactly.
 box=101010
-pale=FFFFE1
+slate=1E2D3C
 
 shot() { e2e_screenshot "$work/$1.png" || e2e_fail "no screenshot $1"; }
 # A screenshot once the screen has held still for two seconds (three shots a second apart agree):
@@ -56,11 +58,26 @@ colour_count() {
 caption_in() { (($(colour_count "$1" $box) > 3000)); }
 caption_shown() { e2e_screenshot "$work/screen.png" && caption_in "$work/screen.png"; }
 caption_gone() { ! caption_shown; }
-# The note sits at the top of the screen in the middle, or in a bottom corner.
 note_shown() {
-  e2e_screenshot "$work/screen.png" && (($(colour_count "$work/screen.png" $pale) > 200))
+  e2e_screenshot "$work/screen.png" && (($(colour_count "$work/screen.png" $slate) > 200))
 }
 note_gone() { ! note_shown; }
+# The note of the screenshot NAME sits at the top of the screen in the middle, in a box tall
+# enough for 18-pixel text with its padding (a line of 21 logical pixels and 6 above and below),
+# above the slide's picture where there is room, so clear of it: slide 0's office diagram starts
+# 22 logical pixels from the top of a bare 1024x768 screen, too close for the box, and lower
+# elsewhere.
+check_note_place() {
+  local area w h x y
+  area=$(convert "$work/$1.png" -crop "${width}x$((height / 8))+0+0" +repage +transparent "#$slate" \
+    -alpha extract -format '%@' info:)
+  [[ $area =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] || e2e_fail "$1: no note ($area)"
+  w=${BASH_REMATCH[1]} h=${BASH_REMATCH[2]} x=${BASH_REMATCH[3]} y=${BASH_REMATCH[4]}
+  awk -v w="$w" -v h="$h" -v x="$x" -v y="$y" -v W="$width" -v s="$scale" 'BEGIN {
+    exit !(x + w / 2 - W / 2 <= 2 && W / 2 - x - w / 2 <= 2 && y <= 9 * s && h >= 30 * s &&
+      (W == 1024 || y + h <= 50 * s)) }' ||
+    e2e_fail "$1: the note's box is $area, not at the top in the middle with 18-pixel text"
+}
 
 # Where two screenshots differ, as "WIDTHxHEIGHT+X+Y".
 changed_area() {
@@ -96,6 +113,7 @@ key_note() {
   xdotool key "$key"
   e2e_poll 10 note_changed || e2e_fail "no note after $key"
   cp "$work/screen.png" "$work/$name.png"
+  check_note_place "$name"
 }
 # A note other than the one before, and other than "Paused", which comes back when a note goes.
 note_changed() {
@@ -162,6 +180,7 @@ e2e_expect 10 "slide 0's first cue tick never came" next_shown
 xdotool key space
 e2e_poll 10 note_shown || e2e_fail "no \"Paused\" note"
 steady_shot diagram_paused
+check_note_place diagram_paused
 xdotool key c
 e2e_poll 10 caption_gone || e2e_fail "C did not switch the caption off"
 cp "$work/screen.png" "$work/captions_off_note.png"

@@ -37,7 +37,7 @@ tones 1 "$work/clip.mp3"
 for sound in "$site"/Sound/*.mp3; do cp "$work/clip.mp3" "$work/site/Sound/$(basename "$sound")"; done
 # The site's files carry their content's hash in their names (Music.HASH.mp3).
 tones 40 "$work/site/Sound/"Music.*.mp3
-tones 20 "$work/site/Sound/"Main.*.mp3
+tones 90 "$work/site/Sound/"Main.*.mp3
 
 NODE_PATH="$modules/node_modules" node "$E2E_DIR/web/web_test.js" "$work/site" "$pictures" "$work" ||
   e2e_fail "the web show in Chromium"

@@ -13,23 +13,29 @@ const kChromiumFlags = [
   '--disable-background-networking', '--disable-component-update', '--disable-sync',
 ];
 
-// Opens a fresh browser (its own new profile) with one page of the given size; resolves to the
-// page, its CDP session and the console errors seen so far (a live list).
-async function openBrowser({ width = 1366, height = 768, scale = 1 } = {}) {
+// Opens a fresh browser (its own new profile) with one page of the given size, a phone's touch
+// screen when `touch`, the page's scripts off unless `script`; resolves to the page, its CDP session and the console errors and warnings
+// seen so far (live lists).
+async function openBrowser({ width = 1366, height = 768, scale = 1, touch = false, script = true } = {}) {
   const browser = await chromium.launch({
     executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
     headless: true,
     args: kChromiumFlags,
   });
-  const context = await browser.newContext({ viewport: { width, height }, deviceScaleFactor: scale });
+  const context = await browser.newContext({
+    viewport: { width, height }, deviceScaleFactor: scale, hasTouch: touch, isMobile: touch,
+    javaScriptEnabled: script,
+  });
   const page = await context.newPage();
   const errors = [];
+  const warnings = [];
   page.on('console', (message) => {
     if (message.type() === 'error') errors.push(message.text());
+    if (message.type() === 'warning') warnings.push(message.text());
   });
   page.on('pageerror', (error) => errors.push(String(error)));
   const cdp = await context.newCDPSession(page);
-  return { browser, page, cdp, errors };
+  return { browser, page, cdp, errors, warnings };
 }
 
 // The value of a JavaScript expression in the page, without a user gesture.
@@ -94,6 +100,12 @@ function findWithin(image, picture) {
   return match ? { difference: Number(match[1]), x: Number(match[2]), y: Number(match[3]) } : { difference: 1 };
 }
 
+// A tap of one finger at a point of the page, in CSS pixels, as a touch screen delivers it.
+async function tap(cdp, x, y) {
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x, y }] });
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+}
+
 function crop(file, x, y, width, height, out) {
   execFileSync('convert', [file, '-crop', `${width}x${height}+${x}+${y}`, '+repage', out]);
 }
@@ -109,4 +121,6 @@ function countPixels(file, condition) {
     '%[fx:round(mean*w*h)]', 'info:'])));
 }
 
-module.exports = { openBrowser, evaluate, screenshot, sleep, waitFor, difference, findWithin, crop, imageSize, countPixels };
+module.exports = {
+  openBrowser, evaluate, screenshot, sleep, waitFor, tap, difference, findWithin, crop, imageSize, countPixels,
+};

@@ -2,8 +2,15 @@
 // first click; the click on the play overlay starts the splash with sound; the start screen's
 // music plays; a real click on "Click to Start" opens slide 0, whose first cue changes its picture;
 // Right moves to slide 1, a click zooms its picture and another returns it; C shows captions, M
-// mutes and unmutes, Up and Down step the volume; Esc leaves the closing page. Started without a click (by a script), the show goes on while the
-// browser holds its sound back, until the first click lets it play. The console holds no error.
+// mutes and unmutes, Up and Down step the volume; the window resized to 1024x600 and 1920x1080
+// refits the stage within a frame; a hidden page pauses the show and showing it resumes it; Esc
+// in the browser's full screen only leaves full screen, and outside it ends the show, with the
+// closing page. On a phone in portrait and in landscape (390x844 and 844x390, three device pixels
+// a CSS pixel, touch), taps play the show from the play button through "Click to Start", the
+// title card and the slide's picture wholly on screen; the portrait one comes from a link with
+// advertising tags and the page's own slide=1, which opens slide 1. Started without a click (by a
+// script), the show goes on while the browser holds its sound back, until the first click lets it
+// play; with scripts off, the page says it needs them. The console holds no error.
 //
 // Usage: node web_test.js SITE_FOLDER PICTURES_FOLDER WORK_FOLDER
 // The site's sounds are short tones (web_test.sh makes them), so the show moves on quickly.
@@ -20,18 +27,24 @@ async function main() {
   const address = `http://127.0.0.1:${server.address().port}/`;
   try {
     await inBrowser((page, cdp) => run(page, cdp, address));
+    const tagged = `${address}?gclid=Cj0KCQiA4&fbclid=IwAR2xQ&utm_source=newsletter&utm_medium=email&help&slide=1`;
+    await inBrowser((page, cdp, warnings) => runPhone(page, cdp, tagged, 'portrait', warnings),
+      { width: 390, height: 844, scale: 3, touch: true });
+    await inBrowser((page, cdp, warnings) => runPhone(page, cdp, `${address}?slide=x`, 'landscape', warnings),
+      { width: 844, height: 390, scale: 3, touch: true });
     await inBrowser((page, cdp) => runWithoutGesture(page, cdp, address));
+    await inBrowser((page) => runWithoutScripts(page, address), { script: false });
   } finally {
     server.close();
   }
 }
 
 // Runs a scenario in a fresh browser; on failure says what the page showed and knew.
-async function inBrowser(scenario) {
-  const { browser, page, cdp, errors } = await b.openBrowser({ width: 1366, height: 768 });
+async function inBrowser(scenario, screen = { width: 1366, height: 768 }) {
+  const { browser, page, cdp, errors, warnings } = await b.openBrowser(screen);
   try {
     try {
-      await scenario(page, cdp);
+      await scenario(page, cdp, warnings);
     } catch (error) {
       // What the page showed and knew when it failed.
       await b.screenshot(cdp, path.join(work, 'failure.png')).catch(() => {});
@@ -58,21 +71,51 @@ async function canvasOrigin(cdp) {
   return b.evaluate(cdp, '(() => { const r = canvas.getBoundingClientRect(); return {x: Math.round(r.x), y: Math.round(r.y), width: Math.round(r.width), height: Math.round(r.height)}; })()');
 }
 
-// Waits until the picture is drawn at its own size with its top-left corner at (x, y) of the
-// stage's window (the canvas), and keeps that screenshot.
+// How the page shows the show: the canvas (the show's window) and the stage (its screen) in CSS
+// pixels, CSS pixels a logical pixel, screenshot pixels a CSS pixel (a phone's screenshot is in
+// CSS pixels, whatever its device pixels), and the page's visible size.
+async function view(cdp) {
+  const v = await b.evaluate(cdp, `(() => {
+    const box = (r) => ({x: r.x, y: r.y, width: r.width, height: r.height});
+    return {canvas: box(canvas.getBoundingClientRect()), stage: box(document.getElementById('screen').getBoundingClientRect()),
+      fit: showState.fit, width: innerWidth, height: innerHeight};
+  })()`);
+  const shot = path.join(work, 'screen.png');
+  await b.screenshot(cdp, shot);
+  v.ratio = b.imageSize(shot).width / v.width;
+  return v;
+}
+
+// Waits until the picture is drawn with its top-left corner at (x, y) of the stage's window (the
+// canvas), at its own size times the page's fit, wholly inside the page, and keeps that
+// screenshot. At one screenshot pixel a logical pixel the picture must match almost exactly;
+// scaled, it is compared with the picture scaled alike.
 async function expectPicture(cdp, picture, x, y, seconds = 30, tolerance = 0.02) {
   const file = path.join(pictures, picture);
   const { width, height } = b.imageSize(file);
   const expected = path.join(work, 'expected.png');
-  require('child_process').execFileSync('convert', [file, expected]);
   let diff = 1;
+  let scaled = null;
   await b.waitFor(`expected ${picture} at (${x}, ${y})`, seconds, async () => {
-    const origin = await canvasOrigin(cdp);
+    const v = await view(cdp);
+    const k = v.fit * v.ratio;
+    const want = { width: Math.round(width * k), height: Math.round(height * k) };
+    if (!scaled || scaled.width !== want.width || scaled.height !== want.height) {
+      const resize = k === 1 ? [] : ['-resize', `${want.width}x${want.height}!`];
+      require('child_process').execFileSync('convert', [file, ...resize, expected]);
+      scaled = want;
+    }
+    const left = Math.round((v.canvas.x + x * v.fit) * v.ratio);
+    const top = Math.round((v.canvas.y + y * v.fit) * v.ratio);
+    if (left < 0 || top < 0 || left + want.width > Math.ceil(v.width * v.ratio) ||
+        top + want.height > Math.ceil(v.height * v.ratio)) {
+      return `not wholly on screen: ${want.width}x${want.height} at (${left}, ${top})`;
+    }
     const shot = path.join(work, 'screen.png');
     await b.screenshot(cdp, shot);
-    b.crop(shot, origin.x + x, origin.y + y, width, height, path.join(work, 'region.png'));
+    b.crop(shot, left, top, want.width, want.height, path.join(work, 'region.png'));
     diff = b.difference(path.join(work, 'region.png'), expected);
-    return diff < tolerance ? true : `difference ${diff}`;
+    return diff < (k === 1 ? tolerance : Math.max(tolerance, 0.08)) ? true : `difference ${diff}`;
   });
   return shoot(cdp, picture.replace(/\.jpg$/, ''));
 }
@@ -80,6 +123,74 @@ async function expectPicture(cdp, picture, x, y, seconds = 30, tolerance = 0.02)
 async function clickAt(page, cdp, x, y) {
   const origin = await canvasOrigin(cdp);
   await page.mouse.click(origin.x + x, origin.y + y);
+}
+
+// A point of the stage's window (the canvas), in logical pixels, as a point of the page.
+async function pagePoint(cdp, x, y) {
+  const v = await view(cdp);
+  return { x: v.canvas.x + x * v.fit, y: v.canvas.y + y * v.fit };
+}
+
+// Whether the window covers the whole stage (the show is full screen).
+async function fullScreen(cdp) {
+  const v = await view(cdp);
+  return Math.abs(v.canvas.x - v.stage.x) < 1 && Math.abs(v.canvas.y - v.stage.y) < 1 &&
+    Math.abs(v.canvas.width - v.stage.width) < 1 && Math.abs(v.canvas.height - v.stage.height) < 1;
+}
+
+// "Click to Start", centred at Top 7200 twips of the full-screen stage: blue text around (683, 491).
+async function promptShown(cdp) {
+  const v = await view(cdp);
+  const k = v.fit * v.ratio;
+  const shot = path.join(work, 'screen.png');
+  await b.screenshot(cdp, shot);
+  b.crop(shot, Math.round((v.canvas.x + 613 * v.fit) * v.ratio), Math.round((v.canvas.y + 480 * v.fit) * v.ratio),
+    Math.round(140 * k), Math.round(22 * k), path.join(work, 'prompt.png'));
+  return b.countPixels(path.join(work, 'prompt.png'), 'b>0.6&&r<0.3&&g<0.3') >= 100 * k * k;
+}
+
+// The stage inside the page and filling its width or its height, within one frame of the change.
+async function expectFitted(cdp, what) {
+  const v = await b.evaluate(cdp, `new Promise((done) => requestAnimationFrame(() => done((() => {
+    const r = document.getElementById('screen').getBoundingClientRect();
+    return {x: r.x, y: r.y, width: r.width, height: r.height, pageWidth: innerWidth, pageHeight: innerHeight};
+  })())))`);
+  const inside = v.x >= -0.5 && v.y >= -0.5 && v.x + v.width <= v.pageWidth + 0.5 && v.y + v.height <= v.pageHeight + 0.5;
+  const fills = Math.abs(v.width - v.pageWidth) < 1 || Math.abs(v.height - v.pageHeight) < 1;
+  const centred = Math.abs(v.x * 2 + v.width - v.pageWidth) < 1 && Math.abs(v.y * 2 + v.height - v.pageHeight) < 1;
+  if (!inside || !fills || !centred) throw new Error(`${what}: the stage is not fitted: ${JSON.stringify(v)}`);
+}
+
+// The narration's position, which the page learns at least at every cue tick (950 ms apart): it
+// holds across two ticks, or it has moved on by the next.
+const position = async (cdp) => (await state(cdp)).sound.position;
+async function soundHolds(cdp) {
+  const before = await position(cdp);
+  await b.sleep(2500);
+  return (await position(cdp)) === before;
+}
+async function soundMoves(cdp) {
+  const before = await position(cdp);
+  await b.sleep(1500);
+  return (await position(cdp)) > before;
+}
+
+// The "Paused" note's dark slate box at the top of the 1366-wide stage in the middle.
+async function pausedNoteShown(cdp) {
+  const shot = path.join(work, 'screen.png');
+  await b.screenshot(cdp, shot);
+  b.crop(shot, 583, 0, 200, 60, path.join(work, 'note.png'));
+  return b.countPixels(path.join(work, 'note.png'),
+    'abs(r-30/255)<0.01&&abs(g-45/255)<0.01&&abs(b-60/255)<0.01') > 500;
+}
+
+// The page hidden (another tab, a locked phone) or shown again, as the document reports it.
+async function setPageHidden(cdp, hidden) {
+  await b.evaluate(cdp, hidden
+    ? `Object.defineProperty(document, 'hidden', { configurable: true, get: () => true });
+       Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => 'hidden' });
+       document.dispatchEvent(new Event('visibilitychange'))`
+    : `delete document.hidden; delete document.visibilityState; document.dispatchEvent(new Event('visibilitychange'))`);
 }
 
 async function run(page, cdp, url) {
@@ -177,7 +288,39 @@ async function run(page, cdp, url) {
   await page.keyboard.press('ArrowDown');
   await b.waitFor('Down does not lower the volume', 10, async () => (await sound()).volume === before.volume);
 
-  // Esc ends the show: the closing page, not a blank canvas.
+  // The window made smaller and larger in the middle of the slide: the stage follows within a
+  // frame, and the slide's picture is whole and in its place on it.
+  for (const size of [{ width: 1024, height: 600 }, { width: 1920, height: 1080 }]) {
+    await page.setViewportSize(size);
+    await expectFitted(cdp, `${size.width}x${size.height}`);
+    await expectPicture(cdp, 'banner_main_functions.jpg', 275, 33);
+  }
+  await page.setViewportSize({ width: 1366, height: 768 });
+  await expectFitted(cdp, '1366x768');
+
+  // A hidden page pauses the narration, with the "Paused" note; shown again, the show goes on.
+  await setPageHidden(cdp, true);
+  await b.waitFor('the hidden page did not pause the show', 15,
+    async () => (await pausedNoteShown(cdp)) && soundHolds(cdp));
+  await shoot(cdp, 'hidden-paused');
+  await setPageHidden(cdp, false);
+  await b.waitFor('the page shown again did not resume the show', 15,
+    async () => !(await pausedNoteShown(cdp)) && soundMoves(cdp));
+
+  // Esc in the browser's full screen leaves it, and the show plays on.
+  const inFullScreen = () => b.evaluate(cdp, '!!document.fullscreenElement');
+  if (!(await inFullScreen())) {
+    await page.mouse.click(5, 5);
+    await b.evaluate(cdp, 'document.documentElement.requestFullscreen().then(() => true, () => false)');
+  }
+  await b.waitFor('the page is not in the browser\'s full screen', 10, inFullScreen);
+  await page.keyboard.press('Escape');
+  await b.waitFor('Esc did not leave full screen', 10, async () => !(await inFullScreen()));
+  await b.waitFor('the show did not play on after Esc left full screen', 15, () => soundMoves(cdp));
+  if ((await state(cdp)).ended) throw new Error('Esc in full screen ended the show');
+  await expectFitted(cdp, 'after leaving full screen');
+
+  // Esc outside full screen ends the show: the closing page, not a blank canvas.
   await page.keyboard.press('Escape');
   await b.waitFor('Esc did not end the show', 20, async () => (await state(cdp)).ended);
   const closing = await b.evaluate(cdp, 'getComputedStyle(document.getElementById("closing")).display + "|" + document.getElementById("closing").innerText');
@@ -186,6 +329,44 @@ async function run(page, cdp, url) {
   }
   await shoot(cdp, 'closing-page');
   console.log(`web show played in Chromium; ${shots} moments matched`);
+}
+
+// On a phone, by taps only: the play button, the splash and the start screen with the title card
+// wholly on screen, "Click to Start", and the first slide's picture wholly on screen. The link's
+// foreign parameters change nothing; its own `slide=1` opens slide 1, and a `slide` with a value
+// it cannot use is named on the console once and the show opens slide 0.
+async function runPhone(page, cdp, url, name, warnings) {
+  await page.goto(url);
+  await b.waitFor('the program never became ready', 30, async () => (await state(cdp)).ready);
+  await shoot(cdp, `${name}-play-overlay`);
+  const play = await b.evaluate(cdp, '(() => { const r = play.getBoundingClientRect(); return {x: r.x + r.width / 2, y: r.y + r.height / 2}; })()');
+  await b.tap(cdp, play.x, play.y);
+  await expectPicture(cdp, 'title_heading.jpg', 96, 104);
+  await b.waitFor('the start screen is not full screen', 30, () => fullScreen(cdp));
+  await expectFitted(cdp, `${name} start screen`);
+  await expectPicture(cdp, 'title_card.jpg', 384, 104);
+  await b.waitFor('no "Click to Start" prompt', 20, () => promptShown(cdp));
+  const start = await pagePoint(cdp, 683, 491);
+  await b.tap(cdp, start.x, start.y);
+  const opensSlide1 = url.includes('slide=1');
+  await b.waitFor('the tap on "Click to Start" started no narration', 20, async () => {
+    const s = (await state(cdp)).sound;
+    return s && !s.url.endsWith('Music.mp3');
+  });
+  const narration = (await state(cdp)).sound.url;
+  if (!narration.endsWith(opensSlide1 ? 'Main.mp3' : 'Title.mp3')) throw new Error(`the start opened ${narration}`);
+  if (opensSlide1) {
+    await expectPicture(cdp, 'banner_main_functions.jpg', 275, 33);
+  } else {
+    await expectPicture(cdp, 'call_list_16.jpg', 186, 0);
+  }
+  // The program's own console lines, not the browser's notes about its audio.
+  const ended = (await state(cdp)).ended;
+  const ours = warnings.filter((line) => line.startsWith('presentation:'));
+  if (ended || ours.length !== (opensSlide1 ? 0 : 1)) {
+    throw new Error(`${name}: ended ${ended}, the program's console warnings ${JSON.stringify(ours)}`);
+  }
+  console.log(`phone ${name}: played by taps to ${opensSlide1 ? 'slide 1' : 'slide 0'}, every picture whole`);
 }
 
 // The page's own start without a click (as a script could call it): the browser holds the sound
@@ -210,6 +391,16 @@ async function runWithoutGesture(page, cdp, url) {
   await page.mouse.click(20, 700);
   await b.waitFor('the click did not let the sound play', 10, async () => (await state(cdp)).sound.audioRuns);
   console.log('without a click the sound was held and the show went on; the first click let it play');
+}
+
+// With scripts off the page says why nothing plays.
+async function runWithoutScripts(page, url) {
+  await page.goto(url);
+  // The text as the page renders it, line by line.
+  if (!(await page.innerText('#overlay')).includes('The presentation needs JavaScript')) {
+    throw new Error('with scripts off the page does not say that it needs them');
+  }
+  console.log('with scripts off the page says that it needs them');
 }
 
 main().catch((error) => {

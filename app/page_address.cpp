@@ -1,0 +1,100 @@
+#include "page_address.h"
+
+#include <optional>
+#include <string>
+
+#include "engine/slide_table.h"
+#include "toolkit/escaped_text.h"
+
+namespace show {
+
+namespace {
+
+constexpr int kMaxKioskSeconds = 86400;
+
+// A query component with its %XX escapes and "+" for a space decoded; a "%" that starts no
+// escape stays as it is.
+std::string decoded(std::string_view text) {
+    const auto hex = [](char c) -> int {
+        if (c >= '0' && c <= '9') return c - '0';
+        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+        return -1;
+    };
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '+') {
+            out += ' ';
+        } else if (text[i] == '%' && i + 2 < text.size() && hex(text[i + 1]) >= 0 &&
+                   hex(text[i + 2]) >= 0) {
+            out += static_cast<char>(hex(text[i + 1]) * 16 + hex(text[i + 2]));
+            i += 2;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+// A whole number from `low` to `high`, or nothing.
+std::optional<int> number(const std::string& text, int low, int high) {
+    if (text.empty() || text.size() > 6) return std::nullopt;
+    int value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    if (value < low || value > high) return std::nullopt;
+    return value;
+}
+
+// Applies one parameter; returns what is wrong with its value, or an empty string.
+std::string apply(const std::string& name, const std::optional<std::string>& value,
+                  ShowOptions& options) {
+    if (name == "captions") {
+        if (!value || *value == "" || *value == "1" || *value == "true" || *value == "on" ||
+            *value == "yes") {
+            options.captions = true;
+        } else if (*value == "0" || *value == "false" || *value == "off" || *value == "no") {
+            options.captions = false;
+        } else {
+            return "captions wants no value, or on or off";
+        }
+    } else if (name == "kiosk") {
+        if (!value || value->empty()) {
+            options.kioskIdleSeconds = kDefaultKioskIdleSeconds;
+        } else if (const auto seconds = number(*value, 1, kMaxKioskSeconds)) {
+            options.kioskIdleSeconds = seconds;
+        } else {
+            return "kiosk wants whole seconds from 1 to " + std::to_string(kMaxKioskSeconds);
+        }
+    } else if (name == "slide") {
+        // The closing slide is reached by the show's end, not opened.
+        const auto slide = value ? number(*value, 0, kSlideCount - 2) : std::nullopt;
+        if (!slide)
+            return "slide wants a slide number from 0 to " + std::to_string(kSlideCount - 2);
+        options.firstSlide = slide;
+    }
+    return "";
+}
+
+}  // namespace
+
+void readPageAddress(std::string_view query, ShowOptions& options, std::ostream& notes) {
+    if (!query.empty() && query.front() == '?') query.remove_prefix(1);
+    while (!query.empty()) {
+        const size_t end = query.find('&');
+        const std::string_view pair = query.substr(0, end);
+        query = end == std::string_view::npos ? std::string_view() : query.substr(end + 1);
+        const size_t equals = pair.find('=');
+        const std::string name = decoded(pair.substr(0, equals));
+        std::optional<std::string> value;
+        if (equals != std::string_view::npos) value = decoded(pair.substr(equals + 1));
+        if (const std::string why = apply(name, value, options); !why.empty()) {
+            notes << "presentation: ignored the address's \"" << escaped(name) << "="
+                  << escaped(value.value_or("")) << "\": " << why << std::endl;
+        }
+    }
+}
+
+}  // namespace show
