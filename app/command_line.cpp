@@ -43,24 +43,12 @@ struct Option {
     std::string (*apply)(std::optional<std::string_view> value, Reading& reading);
 };
 
-// A whole number from `low` to `high`, or nothing.
-std::optional<int> number(std::string_view text, int low, int high) {
-    if (text.empty() || text.size() > 6) return std::nullopt;
-    int value = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9') return std::nullopt;
-        value = value * 10 + (c - '0');
-    }
-    if (value < low || value > high) return std::nullopt;
-    return value;
-}
-
 // A video size "WxH" with even sides (the video's colour planes are half size).
 bool readSize(std::string_view text, ShowOptions& options) {
     const auto x = text.find('x');
     if (x == std::string_view::npos) return false;
-    const auto width = number(text.substr(0, x), 64, 7680);
-    const auto height = number(text.substr(x + 1), 64, 4320);
+    const auto width = wholeNumber(text.substr(0, x), 64, 7680);
+    const auto height = wholeNumber(text.substr(x + 1), 64, 4320);
     if (!width || !height || *width % 2 || *height % 2) return false;
     options.exportWidth = *width;
     options.exportHeight = *height;
@@ -82,9 +70,10 @@ const Option kOptions[] = {
      "                    (default 300) without input; X, Esc and closing the window\n"
      "                    do nothing, and Ctrl+Alt+Q ends it",
      [](auto value, Reading& r) {
-         r.options.kioskIdleSeconds = value ? number(*value, 1, 86400) : kDefaultKioskIdleSeconds;
+         r.options.kioskIdleSeconds = value ? wholeNumber(*value, 1, kMaxKioskSeconds) : kDefaultKioskIdleSeconds;
          if (r.options.kioskIdleSeconds) return std::string();
-         return "--kiosk wants whole seconds from 1 to 86400, not \"" + escaped(*value) + "\"";
+         return "--kiosk wants whole seconds from 1 to " + std::to_string(kMaxKioskSeconds) +
+                ", not \"" + escaped(*value) + "\"";
      }},
     {"--export", Takes::Value, "--export FILE.mp4",
      "write the whole show as a video (H.264 and AAC, with captions\n"
@@ -106,7 +95,7 @@ const Option kOptions[] = {
     {"--fps", Takes::Value, "--fps N",
      "the video's frames a second, constant, from 1 to 60 (default 25)",
      [](auto value, Reading& r) {
-         const auto fps = value ? number(*value, 1, 60) : std::nullopt;
+         const auto fps = value ? wholeNumber(*value, 1, 60) : std::nullopt;
          if (!fps) return std::string("--fps wants whole frames a second from 1 to 60");
          r.options.exportFps = *fps;
          r.exportOnly = true;
@@ -173,6 +162,17 @@ const Option* findOption(std::string_view argument) {
 }
 
 }  // namespace
+
+std::optional<int> wholeNumber(std::string_view text, int low, int high) {
+    if (text.empty() || text.size() > 6) return std::nullopt;
+    int value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    if (value < low || value > high) return std::nullopt;
+    return value;
+}
 
 std::optional<int> readCommandLine(int argc, const char* const* argv, ShowOptions& options,
                                    std::ostream& out, std::ostream& errors) {

@@ -2,6 +2,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 namespace show {
 
@@ -31,8 +32,13 @@ struct ShowOptions {
     bool quiet = false;
 };
 
-// The idle time of --kiosk without SECONDS.
+// The idle time of --kiosk without SECONDS, and the longest it takes.
 constexpr int kDefaultKioskIdleSeconds = 300;
+constexpr int kMaxKioskSeconds = 86400;
+
+// A whole number from `low` to `high` written in plain digits, or nothing: the command line's
+// and the page address's values alike.
+std::optional<int> wholeNumber(std::string_view text, int low, int high);
 
 // Reads the arguments into `options`. Returns the exit status when the program is to stop at
 // once: 0 after --help has printed the usage to `out`, 2 after an unknown or malformed argument,

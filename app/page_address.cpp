@@ -10,8 +10,6 @@ namespace show {
 
 namespace {
 
-constexpr int kMaxKioskSeconds = 86400;
-
 // A query component with its %XX escapes and "+" for a space decoded; a "%" that starts no
 // escape stays as it is.
 std::string decoded(std::string_view text) {
@@ -36,18 +34,6 @@ std::string decoded(std::string_view text) {
     return out;
 }
 
-// A whole number from `low` to `high`, or nothing.
-std::optional<int> number(const std::string& text, int low, int high) {
-    if (text.empty() || text.size() > 6) return std::nullopt;
-    int value = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9') return std::nullopt;
-        value = value * 10 + (c - '0');
-    }
-    if (value < low || value > high) return std::nullopt;
-    return value;
-}
-
 // Applies one parameter; returns what is wrong with its value, or an empty string.
 std::string apply(const std::string& name, const std::optional<std::string>& value,
                   ShowOptions& options) {
@@ -63,14 +49,14 @@ std::string apply(const std::string& name, const std::optional<std::string>& val
     } else if (name == "kiosk") {
         if (!value || value->empty()) {
             options.kioskIdleSeconds = kDefaultKioskIdleSeconds;
-        } else if (const auto seconds = number(*value, 1, kMaxKioskSeconds)) {
+        } else if (const auto seconds = wholeNumber(*value, 1, kMaxKioskSeconds)) {
             options.kioskIdleSeconds = seconds;
         } else {
             return "kiosk wants whole seconds from 1 to " + std::to_string(kMaxKioskSeconds);
         }
     } else if (name == "slide") {
         // The closing slide is reached by the show's end, not opened.
-        const auto slide = value ? number(*value, 0, kSlideCount - 2) : std::nullopt;
+        const auto slide = value ? wholeNumber(*value, 0, kSlideCount - 2) : std::nullopt;
         if (!slide)
             return "slide wants a slide number from 0 to " + std::to_string(kSlideCount - 2);
         options.firstSlide = slide;
