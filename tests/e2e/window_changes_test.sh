@@ -100,9 +100,17 @@ mapfile -t frames < <(captured)
 desktop_only "${frames[0]}" || e2e_fail "the first picture is not the empty desktop: $(listing)"
 splash_drawn "${frames[1]}" "$left" "$top" ||
   e2e_fail "the second picture is not the whole splash: $(listing)"
+# The window manager may repaint the splash's frame (its title bar as the splash takes the
+# focus): that is the whole splash again, a finished state too.
+first_start_screen=2
+while ((first_start_screen < ${#frames[@]})) &&
+  splash_drawn "${frames[first_start_screen]}" "$left" "$top"; do
+  ((first_start_screen++))
+done
+((first_start_screen < ${#frames[@]})) || e2e_fail "no start screen was captured: $(listing)"
 # Then start screens only, each a later stage of the title card than the one before.
 last_stage=-1
-for ((i = 2; i < ${#frames[@]}; i++)); do
+for ((i = first_start_screen; i < ${#frames[@]}; i++)); do
   stage=$(start_screen_stage "${frames[i]}") ||
     e2e_fail "picture $((i + 1)) is not a whole start screen: $(listing)"
   ((stage > last_stage)) ||
