@@ -236,6 +236,7 @@ e2e_wait_window() {
   local name=$1 seconds=${2:-30}
   e2e_poll "$seconds" e2e_window_named "$name" && return 0
   echo "no visible window named \"$name\" within $(e2e_scaled "$seconds") s" >&2
+  e2e_describe_screen
   return 1
 }
 
@@ -261,7 +262,17 @@ e2e_wait_geometry() {
   e2e_poll "$seconds" e2e_has_geometry "$id" "$wanted" && return 0
   echo "window client area at \"$E2E_GEOMETRY\", not \"$wanted\"," \
     "after $(e2e_scaled "$seconds") s" >&2
+  e2e_describe_screen
   return 1
+}
+
+# What a failed wait for a window saw: the top-level windows with their names and places, and a
+# screenshot kept in the test's folder.
+e2e_describe_screen() {
+  echo "windows now:" >&2
+  xwininfo -root -children 2>&1 | grep '^ *0x' >&2
+  [[ -n "${work:-}" ]] && e2e_screenshot "$work/when_failed.png" &&
+    echo "screenshot: $work/when_failed.png" >&2
 }
 
 # Takes a screenshot and crops the part at (X, Y) of the window's client area to OUT; sets
