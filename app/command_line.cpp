@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/slide_table.h"
 #include "toolkit/escaped_text.h"
 
 namespace show {
@@ -10,7 +11,8 @@ namespace show {
 namespace {
 
 constexpr const char* kUsage =
-    "usage: presentation [--captions] [--actual-size] [--kiosk[=SECONDS]] "
+    "usage: presentation [--captions] [--actual-size] [--slide N] [--no-resume] "
+    "[--kiosk[=SECONDS]] "
     "[--export FILE.mp4 [--size WxH] [--fps N] [--controls] [--burn-captions] "
     "[--allow-missing-sound] [--quiet]] [--help]";
 
@@ -23,6 +25,8 @@ constexpr bool kCanExport = false;
 // What reading the arguments has found so far.
 struct Reading {
     ShowOptions& options;
+    // Where a value that is ignored, rather than refused, is named.
+    std::ostream& errors;
     bool helpWanted = false;
     // An option that only an export takes was given.
     bool exportOnly = false;
@@ -64,6 +68,21 @@ const Option kOptions[] = {
      "draw one picture pixel per screen pixel instead of filling\n"
      "                    the screen",
      [](auto, Reading& r) { r.options.actualSize = true; return std::string(); }},
+    {"--slide", Takes::Value, "--slide N",
+     "start at slide N (0 to 23) on \"Click to Start\", once; another\n"
+     "                    number is ignored with one line",
+     [](auto value, Reading& r) {
+         if (!value) return std::string("--slide wants a slide number");
+         if (const std::string why = readFirstSlide(*value, r.options); !why.empty()) {
+             r.errors << "presentation: ignored --slide " << escaped(*value) << ": " << why
+                      << std::endl;
+         }
+         return std::string();
+     }},
+    {"--no-resume", Takes::Nothing, "--no-resume",
+     "neither offer to continue where the last viewing ended nor keep\n"
+     "                    the place for the next one",
+     [](auto, Reading& r) { r.options.resume = false; return std::string(); }},
     {"--kiosk", Takes::AfterEquals, "--kiosk[=SECONDS]",
      "loop the show for a stand: it starts by itself, comes back to\n"
      "                    the start screen after the closing slide and after SECONDS\n"
@@ -174,13 +193,21 @@ std::optional<int> wholeNumber(std::string_view text, int low, int high) {
     return value;
 }
 
+std::string readFirstSlide(std::string_view text, ShowOptions& options) {
+    constexpr int kLastOpened = kSlideCount - 2;
+    const auto slide = wholeNumber(text, 0, kLastOpened);
+    if (!slide) return "wants a slide number from 0 to " + std::to_string(kLastOpened);
+    options.firstSlide = slide;
+    return "";
+}
+
 std::optional<int> readCommandLine(int argc, const char* const* argv, ShowOptions& options,
                                    std::ostream& out, std::ostream& errors) {
     auto refuse = [&](const std::string& why) {
         errors << "presentation: " << why << "; " << kUsage << std::endl;
         return 2;
     };
-    Reading reading{options};
+    Reading reading{options, errors};
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
         const Option* option = findOption(argument);
@@ -205,6 +232,9 @@ std::optional<int> readCommandLine(int argc, const char* const* argv, ShowOption
     }
     if (!options.exportPath.empty() && options.kioskIdleSeconds) {
         return refuse("--kiosk and --export do not go together");
+    }
+    if (!options.exportPath.empty() && options.firstSlide) {
+        return refuse("--slide and --export do not go together: the video is the whole show");
     }
     return std::nullopt;
 }

@@ -43,7 +43,7 @@ namespace {
                           const StopSignals& stop) {
     SdlClock clock;
     MixerPlayer player(std::cerr);
-    playInWindow(options, {invokedAs, clock, player, fonts, stop},
+    playInWindow(options, {invokedAs, clock, player, fonts, stop, {}},
                  [&](StageRenderer& renderer, SdlEventLoop&) {
                      // Pictures due soon are decoded ahead once the first frame is on screen.
                      renderer.decodeAheadInBackground();

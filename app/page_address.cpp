@@ -34,18 +34,23 @@ std::string decoded(std::string_view text) {
     return out;
 }
 
+// A switch's value: none or a word for on, a word for off, or nothing it can use.
+std::optional<bool> onOrOff(const std::optional<std::string>& value) {
+    if (!value || *value == "" || *value == "1" || *value == "true" || *value == "on" ||
+        *value == "yes") {
+        return true;
+    }
+    if (*value == "0" || *value == "false" || *value == "off" || *value == "no") return false;
+    return std::nullopt;
+}
+
 // Applies one parameter; returns what is wrong with its value, or an empty string.
 std::string apply(const std::string& name, const std::optional<std::string>& value,
                   ShowOptions& options) {
-    if (name == "captions") {
-        if (!value || *value == "" || *value == "1" || *value == "true" || *value == "on" ||
-            *value == "yes") {
-            options.captions = true;
-        } else if (*value == "0" || *value == "false" || *value == "off" || *value == "no") {
-            options.captions = false;
-        } else {
-            return "captions wants no value, or on or off";
-        }
+    if (name == "captions" || name == "resume") {
+        const auto on = onOrOff(value);
+        if (!on) return name + " wants no value, or on or off";
+        (name == "captions" ? options.captions : options.resume) = *on;
     } else if (name == "kiosk") {
         if (!value || value->empty()) {
             options.kioskIdleSeconds = kDefaultKioskIdleSeconds;
@@ -55,19 +60,15 @@ std::string apply(const std::string& name, const std::optional<std::string>& val
             return "kiosk wants whole seconds from 1 to " + std::to_string(kMaxKioskSeconds);
         }
     } else if (name == "slide") {
-        // The closing slide is reached by the show's end, not opened.
-        const auto slide = value ? wholeNumber(*value, 0, kSlideCount - 2) : std::nullopt;
-        if (!slide)
-            return "slide wants a slide number from 0 to " + std::to_string(kSlideCount - 2);
-        options.firstSlide = slide;
+        if (const std::string why = readFirstSlide(value.value_or(""), options); !why.empty())
+            return "slide " + why;
     }
     return "";
 }
 
-}  // namespace
-
-void readPageAddress(std::string_view query, ShowOptions& options, std::ostream& notes) {
-    if (!query.empty() && query.front() == '?') query.remove_prefix(1);
+// Reads "name=value&name" pairs, each passed to `apply` unless `acts` leaves it out.
+void readParameters(std::string_view query, ShowOptions& options, std::ostream& notes,
+                    bool (*acts)(const std::string& name)) {
     while (!query.empty()) {
         const size_t end = query.find('&');
         const std::string_view pair = query.substr(0, end);
@@ -76,11 +77,28 @@ void readPageAddress(std::string_view query, ShowOptions& options, std::ostream&
         const std::string name = decoded(pair.substr(0, equals));
         std::optional<std::string> value;
         if (equals != std::string_view::npos) value = decoded(pair.substr(equals + 1));
+        if (!acts(name)) continue;
         if (const std::string why = apply(name, value, options); !why.empty()) {
             notes << "presentation: ignored the address's \"" << escaped(name) << "="
                   << escaped(value.value_or("")) << "\": " << why << std::endl;
         }
     }
+}
+
+}  // namespace
+
+void readPageAddress(std::string_view query, ShowOptions& options, std::ostream& notes) {
+    if (!query.empty() && query.front() == '?') query.remove_prefix(1);
+    readParameters(query, options, notes, [](const std::string&) { return true; });
+}
+
+void readPageHash(std::string_view hash, ShowOptions& options, std::ostream& notes) {
+    if (!hash.empty() && hash.front() == '#') hash.remove_prefix(1);
+    readParameters(hash, options, notes, [](const std::string& name) { return name == "slide"; });
+}
+
+std::string slideHash(int slide) {
+    return slide >= 0 && slide <= kSlideCount - 2 ? "#slide=" + std::to_string(slide) : "";
 }
 
 }  // namespace show

@@ -6,6 +6,7 @@
 #include "app/sdl_event_loop.h"
 #include "app/window_target.h"
 #include "engine/frm_main.h"
+#include "platform/sdl/saved_viewer_state.h"
 #include "platform/sdl/sdl_clock.h"
 #include "platform/sdl/sdl_file_system.h"
 #include "platform/sdl/sdl_window.h"
@@ -24,11 +25,14 @@ void playInWindow(const ShowOptions& options, const WindowShowParts& parts,
                   const std::function<void(StageRenderer&, SdlEventLoop&)>& onFirstFrame) {
     SdlWindow window(frmMain::kClientSize, kWindowColor, options.actualSize, std::cerr);
     SdlFileSystem files(parts.invokedAs, std::cerr);
-    Platform platform{window, parts.player, files, parts.clock, parts.fonts, std::cerr};
+    SavedViewerState state(std::cerr);
+    Platform platform{window, parts.player, files, parts.clock, parts.fonts, std::cerr, state};
     frmMain form(platform);
+    if (!options.resume) form.switchOffResume();
     if (options.captions) form.showCaptions();
     if (options.kioskIdleSeconds) form.switchToKiosk(*options.kioskIdleSeconds);
     if (options.firstSlide) form.openAtSlide(static_cast<int16_t>(*options.firstSlide));
+    if (parts.slideShown) form.followSlides(parts.slideShown);
     form.load();
     for (;;) {
         // The renderer draws into the window's surface, which SDL makes afresh whenever the

@@ -21,6 +21,8 @@ struct WindowShowParts {
     MediaPlayer& player;
     TtfFonts& fonts;
     const StopSignals& stop;
+    // Told the slide on screen whenever it changes (frmMain::followSlides), or nothing.
+    std::function<void(int slide)> slideShown;
 };
 
 // Plays the show in a window until it ends: start-up makes the window the splash, the first frame

@@ -5,7 +5,6 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
-#include <cstdlib>
 #include <exception>
 #include <functional>
 #include <iostream>
@@ -22,6 +21,7 @@
 #include "platform/sdl/mixer_player.h"
 #include "platform/sdl/sdl_clock.h"
 #include "platform/sdl/stop_signals.h"
+#include "platform/web/page_location.h"
 #include "platform/web/page_player.h"
 #include "platform/web/site_assets.h"
 #include "platform/web/site_fetch.h"
@@ -39,14 +39,6 @@ EM_ASYNC_JS(void, showFirstFrame, (), {
     await new Promise(function(painted) { requestAnimationFrame(painted); });
 });
 EM_JS(void, announceEnd, (), { Module['showEvent']('ended'); });
-// The query of the page's address, such as "?captions&utm_source=mail"; freed by the caller.
-EM_JS(char*, pageQuery, (), {
-    var query = location.search;
-    var size = lengthBytesUTF8(query) + 1;
-    var text = _malloc(size);
-    stringToUTF8(query, text, size);
-    return text;
-});
 EM_JS(void, warnOnConsole, (const char* text), { console.warn(UTF8ToString(text)); });
 // clang-format on
 
@@ -93,7 +85,9 @@ void runShow(const ShowOptions& options) {
     // A page has no signals to stop it; the loop asks anyway, as on the desktop.
     const StopSignals stop(SdlEventLoop::waker());
     std::unique_ptr<PageVisibilityWatch> visibility;
-    playInWindow(options, {"presentation", clock, player, fonts, stop},
+    // The address follows the slide on screen, so that copying it shares that slide.
+    const auto followInAddress = [](int slide) { replacePageHash(slideHash(slide)); };
+    playInWindow(options, {"presentation", clock, player, fonts, stop, followInAddress},
                  [&](StageRenderer&, SdlEventLoop& loop) {
                      visibility =
                          std::make_unique<PageVisibilityWatch>(loop.pageVisibilityReporter());
@@ -105,10 +99,10 @@ void runShow(const ShowOptions& options) {
 
 // What the page's address asks of the show; a parameter it cannot use is named on the console.
 ShowOptions readAddress() {
-    const std::unique_ptr<char, decltype(&free)> query(pageQuery(), &free);
     ShowOptions options;
     std::ostringstream notes;
-    readPageAddress(query.get(), options, notes);
+    readPageAddress(pageQuery(), options, notes);
+    readPageHash(pageHash(), options, notes);
     std::istringstream lines(notes.str());
     for (std::string line; std::getline(lines, line);) warnOnConsole(line.c_str());
     return options;

@@ -38,13 +38,10 @@ void frmMain::bindClicks() {
         const StageElement& element;
         void (frmMain::*handler)();
     } handlers[] = {
-        {LabelExit, &frmMain::LabelExit_Click},
-        {Image1, &frmMain::Image1_Click},
-        {Label1, &frmMain::Label1_Click},
-        {ImageNext, &frmMain::ImageNext_Click},
-        {ImageBack, &frmMain::ImageBack_Click},
-        {ImageReplay, &frmMain::ImageReplay_Click},
-        {ImageAutoPlay, &frmMain::ImageAutoPlay_Click},
+        {LabelExit, &frmMain::LabelExit_Click},     {Image1, &frmMain::Image1_Click},
+        {Label1, &frmMain::Label1_Click},           {LabelResume, &frmMain::LabelResume_Click},
+        {ImageNext, &frmMain::ImageNext_Click},     {ImageBack, &frmMain::ImageBack_Click},
+        {ImageReplay, &frmMain::ImageReplay_Click}, {ImageAutoPlay, &frmMain::ImageAutoPlay_Click},
     };
     for (const auto& row : handlers) {
         bind(row.element, row.element.name() + "_Click",

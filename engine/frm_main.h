@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 
 #include "captions/caption_track.h"
 #include "platform/event_sink.h"
@@ -40,6 +41,14 @@ public:
     bool kiosk() const { return kiosk_; }
     // Starting the show opens this slide instead of slide 0, once; before load().
     void openAtSlide(int16_t slide) { firstSlide_ = slide; }
+    // The start screen offers no slide to continue from, and the place in the show is not kept;
+    // before load().
+    void switchOffResume() { resumeOn_ = false; }
+    // Tells `watcher` the slide on screen each time it changes: 0 to 24, or -1 when the show is
+    // back on the start screen.
+    void followSlides(std::function<void(int slide)> watcher) {
+        slideWatcher_ = std::move(watcher);
+    }
 
     // EventSink: every event runs its handler through the dispatcher. A click is a press and a
     // release on the same element; the press that completes a double click makes none.
@@ -106,6 +115,7 @@ public:
     void LeaveFullScreen();
     void LayOutStartScreen();
     void LabelExit_Click();
+    void LabelResume_Click();
     void Image1_Click();
     void Form_KeyDown(int16_t keyCode, int16_t shift);
     void Form_KeyUp(int16_t keyCode, int16_t shift);
@@ -148,6 +158,11 @@ public:
     // The "Paused" note follows Paused whenever no passing note is up.
     void notePauseState();
 
+    // The place in the show kept for the next viewing (engine/resume.cpp): offered on the start
+    // screen, kept at each slide change, forgotten once the closing slide is reached.
+    void offerResume();
+    void keepPlace();
+
     // Kiosk mode (engine/kiosk.cpp): the operator's chord that ends the show, the return to the
     // start screen, and the start of the show without a click.
     bool operatorChord(int16_t keyCode, int16_t shift) const;
@@ -176,6 +191,8 @@ private:
 
     // Steps of slide set-up.
     void stopCues();
+    // Passes the slide now on screen on to whoever follows the show.
+    void slideChanged();
     void setUpSlide(const SlideRow& row);
     void skipToFirstSlide();
 
@@ -215,6 +232,10 @@ private:
     bool pausedWhileHidden_ = false;
     // The slide that the show's start opens instead of slide 0, until it has.
     int16_t firstSlide_ = 0;
+    std::function<void(int slide)> slideWatcher_;
+    // The place in the show is offered and kept; the slide the start screen offers, or -1.
+    bool resumeOn_ = true;
+    int16_t resumeSlide_ = -1;
 };
 
 }  // namespace show

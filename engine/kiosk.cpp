@@ -61,6 +61,7 @@ void frmMain::returnToStartScreen() {
     Label1.setCaption("Click to Start");
     startMusicAndPrompt();
     kioskStart_.setEnabled(true);
+    slideChanged();
 }
 
 }  // namespace show

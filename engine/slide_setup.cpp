@@ -12,10 +12,17 @@ constexpr double kLowPictureHeight = 8700;
 // Puts the slide numbered by SlideIndex on the stage, starts its narration and restarts the cues.
 void frmMain::Label1_Click() {
     stopCues();
+    LabelResume.setVisible(false);
     if (SlideIndex == kStartScreen && firstSlide_ > 0) skipToFirstSlide();
     const int16_t slide = SlideIndex;
     if (slide >= 0 && slide < kSlideCount) setUpSlide(kSlides[slide]);
     Timer1.setEnabled(true);
+    slideChanged();
+}
+
+void frmMain::slideChanged() {
+    keepPlace();
+    if (slideWatcher_) slideWatcher_(SlideIndex - 1);
 }
 
 // The show opens at a later slide: the first slide's own set-up steps still run (the exit label,

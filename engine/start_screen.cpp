@@ -17,6 +17,7 @@ void frmMain::Timer2_Timer() {
     window.setBusyPointer(false);
     Timer2.setEnabled(false);
     EnterFullScreen();
+    offerResume();
     startMusicAndPrompt();
     Label5.setVisible(false);
     window.show();

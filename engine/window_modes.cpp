@@ -87,6 +87,8 @@ void frmMain::LayOutStartScreen() {
     Image1.setLeft(w / 2 - Image1.width() / 2);
     Label1.setTop(7200);
     Label1.setLeft(w / 2 - Label1.width() / 2);
+    LabelResume.setTop(Label1.top() + Label1.height() + 240);
+    LabelResume.setLeft(w / 2 - LabelResume.width() / 2);
     placeButtonRow();
 }
 

@@ -11,11 +11,12 @@ VirtualShow::VirtualShow(PrimaryScreen screen, const FileSystem& files, const Te
                          SoundBank& sounds, std::ostream& errors)
     : window_(screen, kNoFrame, frmMain::kClientSize),
       player_(clock_, sounds),
-      platform_{window_, player_, files, clock_, text, errors} {}
+      platform_{window_, player_, files, clock_, text, errors, state_} {}
 
 void VirtualShow::start(bool captions) {
     form_ = std::make_unique<frmMain>(platform_);
     if (captions) form_->showCaptions();
+    form_->switchOffResume();
     form_->load();
     // The splash ends with the tick of its timer, which turns the window into the start screen.
     while (!ended() && form_->Timer2.enabled()) step();

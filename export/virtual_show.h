@@ -7,6 +7,7 @@
 
 #include "engine/frm_main.h"
 #include "platform/sim/sim_clock.h"
+#include "platform/sim/sim_viewer_state.h"
 #include "platform/sim/sim_window.h"
 #include "recording_player.h"
 
@@ -53,6 +54,8 @@ private:
 
     SimClock clock_;
     SimWindow window_;
+    // A film neither offers nor keeps a viewer's place; the state is there for the platform.
+    SimViewerState state_;
     RecordingPlayer player_;
     Platform platform_;
     std::unique_ptr<frmMain> form_;

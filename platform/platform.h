@@ -6,6 +6,7 @@
 #include "media_player.h"
 #include "native_window.h"
 #include "text_measurer.h"
+#include "viewer_state.h"
 
 namespace show {
 
@@ -18,6 +19,8 @@ struct Platform {
     const Clock& clock;
     const TextMeasurer& text;
     std::ostream& errors;
+    // Where the place in the show is kept for the next viewing.
+    ViewerState& state;
 };
 
 }  // namespace show

@@ -13,6 +13,7 @@ inline const FontSpec kDefaultFont{"MS Sans Serif", 8.25, false, false};
 inline const FontSpec kCreditFont{"Times New Roman", 9, true, true};
 inline const FontSpec kExitFont{"MS Sans Serif", 8.25, true, false};
 inline const FontSpec kPromptFont{"MS Sans Serif", 14.25, true, false};
+inline const FontSpec kResumeFont{"MS Sans Serif", 12, false, false};
 
 // Every element of the stage with its starting properties, in drawing order: an element earlier
 // in the list is drawn above every later one (timers draw nothing). The buttons and the exit label
@@ -91,6 +92,7 @@ inline const FontSpec kPromptFont{"MS Sans Serif", 14.25, true, false};
     LABEL(LabelTimePlay,          0,   840, false, "LabelTimePlay",     0x000000,    kButtonFace, kDefaultFont, Alignment::Left) \
     PICTURE(Image4,            5760,   120,  495,  615, false, true,  "title_card.jpg",                  598, 353, "") \
     PICTURE(Image3,            5160,   120,  495,  615, false, true,  "title_two_lines.jpg",             598, 353, "") \
+    LABEL(LabelResume,         9720,   120, false, "Continue",          0x0000FF,    kWhite,      kResumeFont,  Alignment::Center) \
     LABEL(Label1,              9720,   120, false, "Click to Start",    0x0000FF,    kButtonFace, kPromptFont,  Alignment::Center) \
     PICTURE(Image1,            3720,   120,  795,  975, true,  true,  "title_card.jpg",                  598, 353, "")
 // clang-format on

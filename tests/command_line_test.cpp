@@ -34,9 +34,12 @@ std::string outcome(std::vector<const char*> arguments) {
             (options.exportControls ? " controls" : "") + (options.burnCaptions ? " burn" : "") +
             (options.allowMissingSound ? " allow-missing" : "") + (options.quiet ? " quiet" : "");
     }
+    const std::string slide =
+        options.firstSlide ? ", slide " + std::to_string(*options.firstSlide) : "";
     return (exit ? "exit " + std::to_string(*exit) : std::string("runs")) +
            (options.captions ? ", captions" : "") + (options.actualSize ? ", actual size" : "") +
-           kiosk + video + ", out " + lines(out) + ", errors " + lines(errors);
+           (options.resume ? "" : ", no resume") + kiosk + slide + video + ", out " + lines(out) +
+           ", errors " + lines(errors);
 }
 
 #ifdef SHOW_HAVE_EXPORT
@@ -55,9 +58,11 @@ TEST(CommandLine, CaptionsOnlyWhenAskedAndAnythingElseIsRefused) {
         {{"--captions", "--captions"}, "runs, captions, out 0, errors 0"},
         {{"--actual-size"}, "runs, actual size, out 0, errors 0"},
         {{"--actual-size", "--captions"}, "runs, captions, actual size, out 0, errors 0"},
-        {{"--help"}, kCanExport ? "exit 0, out 37, errors 0" : "exit 0, out 39, errors 0"},
+        {{"--no-resume"}, "runs, no resume, out 0, errors 0"},
+        {{"--no-resume=1"}, "exit 2, out 0, errors 1"},
+        {{"--help"}, kCanExport ? "exit 0, out 41, errors 0" : "exit 0, out 43, errors 0"},
         {{"--captions", "--help"},
-         kCanExport ? "exit 0, captions, out 37, errors 0" : "exit 0, captions, out 39, errors 0"},
+         kCanExport ? "exit 0, captions, out 41, errors 0" : "exit 0, captions, out 43, errors 0"},
         {{"--caption"}, "exit 2, out 0, errors 1"},
         {{"-c"}, "exit 2, out 0, errors 1"},
         {{""}, "exit 2, out 0, errors 1"},
@@ -144,6 +149,47 @@ TEST(CommandLine, KioskTakesOptionalSecondsAndExportTakesAFileWithItsOptions) {
         });
 }
 
+// --slide opens the slides a link on the page opens: a number it cannot open is named on one line
+// and the show plays from slide 0; only a missing number is a wrong command line.
+TEST(CommandLine, SlideTakesASlideThatALinkCanOpenAndIgnoresAnyOther) {
+    const struct {
+        std::vector<const char*> arguments;
+        std::string expected;
+    } rows[] = {
+        {{"--slide", "0"}, "runs, slide 0, out 0, errors 0"},
+        {{"--slide=14"}, "runs, slide 14, out 0, errors 0"},
+        {{"--slide", "23", "--captions"}, "runs, captions, slide 23, out 0, errors 0"},
+        {{"--kiosk=60", "--slide", "5"}, "runs, kiosk 60, slide 5, out 0, errors 0"},
+        {{"--slide", "24"}, "runs, out 0, errors 1"},
+        {{"--slide", "-1"}, "runs, out 0, errors 1"},
+        {{"--slide", "5.5"}, "runs, out 0, errors 1"},
+        {{"--slide="}, "runs, out 0, errors 1"},
+        {{"--slide", "3", "--slide", "99"}, "runs, slide 3, out 0, errors 1"},
+        {{"--slide"}, "exit 2, out 0, errors 1"},
+        {{"--export", "x.mp4", "--slide", "3"},
+         "exit 2, slide 3, export x.mp4 1366x768 25fps, out 0, errors 1"},
+    };
+    checkTable(
+        rows,
+        [](const auto& row) {
+            std::string all;
+            for (const char* a : row.arguments) all += std::string(" \"") + a + "\"";
+            return all;
+        },
+        [&](const auto& row) {
+            const std::string got = outcome(row.arguments);
+            if (!kCanExport && got.rfind("exit 2", 0) == 0)
+                return std::string("exit 2, out 0, errors 1");
+            return got;
+        });
+    const char* arguments[] = {"presentation", "--slide", "24\x1b[2J"};
+    ShowOptions options;
+    std::ostringstream out, errors;
+    readCommandLine(3, arguments, options, out, errors);
+    EXPECT_EQ("presentation: ignored --slide 24\\x1b[2J: wants a slide number from 0 to 23\n",
+              errors.str());
+}
+
 TEST(CommandLine, HelpListsTheSwitchAndTheUsageLineNamesTheArgument) {
     const char* help[] = {"presentation", "--help"};
     const char* wrong[] = {"presentation", "--subtitles"};
@@ -151,15 +197,16 @@ TEST(CommandLine, HelpListsTheSwitchAndTheUsageLineNamesTheArgument) {
     std::ostringstream out, errors;
     readCommandLine(2, help, options, out, errors);
     for (const char* option :
-         {"--captions", "--actual-size", "--kiosk[=SECONDS]", "Ctrl+Alt+Q", "--export FILE.mp4",
-          "--size WxH", "--fps N", "--controls", "--burn-captions", "--allow-missing-sound",
-          "--quiet", "  C ", "  M ", "  Up, Down "}) {
+         {"--captions", "--actual-size", "--slide N", "--no-resume", "--kiosk[=SECONDS]",
+          "Ctrl+Alt+Q", "--export FILE.mp4", "--size WxH", "--fps N", "--controls",
+          "--burn-captions", "--allow-missing-sound", "--quiet", "  C ", "  M ", "  Up, Down "}) {
         EXPECT_NE(std::string::npos, out.str().find(option)) << option << " in " << out.str();
     }
     readCommandLine(2, wrong, options, out, errors);
     EXPECT_EQ(
         "presentation: unknown argument \"--subtitles\"; usage: presentation [--captions] "
-        "[--actual-size] [--kiosk[=SECONDS]] [--export FILE.mp4 [--size WxH] [--fps N] "
+        "[--actual-size] [--slide N] [--no-resume] [--kiosk[=SECONDS]] [--export FILE.mp4 [--size "
+        "WxH] [--fps N] "
         "[--controls] "
         "[--burn-captions] [--allow-missing-sound] [--quiet]] [--help]\n",
         errors.str());

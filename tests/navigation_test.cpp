@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 #include "platform/key_codes.h"
 #include "show_steps.h"
@@ -131,6 +132,28 @@ TEST(Navigation, AShowOpenedAtALaterSlideStartsThereOnce) {
     f.returnToStartScreen();
     ASSERT_TRUE(show.runUntilSlideIndex(1, 20000)) << "the kiosk's second round";
     EXPECT_EQ(shownPicture(f), kShowSlides[0].picture);
+}
+
+// Whoever follows the show (the page's address) hears of every slide that comes on screen,
+// however it came, and of a kiosk's return to the start screen.
+TEST(Navigation, EverySlideOnScreenIsPassedOnToItsFollower) {
+    SimShow::Options options;
+    options.kioskIdleSeconds = 60;
+    SimShow show(options);
+    frmMain& f = show.launch();
+    std::vector<int> seen;
+    f.followSlides([&](int slide) { seen.push_back(slide); });
+    f.openAtSlide(7);
+    ASSERT_TRUE(show.runUntilSlideIndex(8, 20000)) << "the kiosk's own start";
+    show.advanceBy(1950);
+    for (const Step* step : {&kNext, &kBack, &kReplay, &kLeftKey}) {
+        step->act(show);
+        show.advanceBy(1950);
+    }
+    goToSlide(show, 22);
+    ASSERT_TRUE(show.runUntilSlideIndex(25)) << "the closing slide by auto-play";
+    ASSERT_TRUE(show.runUntilSlideIndex(0, 20000)) << "the kiosk's return";
+    EXPECT_EQ(seen, (std::vector<int>{7, 8, 7, 7, 6, 22, 23, 24, -1}));
 }
 
 TEST(Navigation, ReplayHandlerOnTheStartScreenOnlyHidesItsButton) {

@@ -22,6 +22,7 @@ std::string outcome(const std::string& query) {
     std::string got = options.captions ? "captions" : "no captions";
     if (options.kioskIdleSeconds) got += ", kiosk " + std::to_string(*options.kioskIdleSeconds);
     if (options.firstSlide) got += ", slide " + std::to_string(*options.firstSlide);
+    if (!options.resume) got += ", no resume";
     return got + ", notes " + std::to_string(std::count(text.begin(), text.end(), '\n'));
 }
 
@@ -43,6 +44,8 @@ TEST(PageAddress, OwnParametersActAndEveryOtherOneIsIgnoredSilently) {
         {"?slide=1", "no captions, slide 1, notes 0"},
         {"?slide=23&captions", "captions, slide 23, notes 0"},
         {"?%63aptions&sl%69de=%31", "captions, slide 1, notes 0"},
+        {"?resume=0", "no captions, no resume, notes 0"},
+        {"?resume=off&resume", "no captions, notes 0"},
         // What advertising and social sites add, and what a viewer may type.
         {"?gclid=Cj0KCQiA&fbclid=IwAR2x&utm_source=mail&utm_medium=email&utm_campaign=q4",
          "no captions, notes 0"},
@@ -51,6 +54,7 @@ TEST(PageAddress, OwnParametersActAndEveryOtherOneIsIgnoredSilently) {
         {"?Captions&SLIDE=3&captions%00=1", "no captions, notes 0"},
         // Own parameters whose values cannot be used.
         {"?captions=maybe", "no captions, notes 1"},
+        {"?resume=never", "no captions, notes 1"},
         {"?kiosk=0", "no captions, notes 1"},
         {"?kiosk=86401", "no captions, notes 1"},
         {"?kiosk=-5&captions", "captions, notes 1"},
@@ -65,6 +69,46 @@ TEST(PageAddress, OwnParametersActAndEveryOtherOneIsIgnoredSilently) {
     checkTable(
         rows, [](const auto& row) { return row.query; },
         [](const auto& row) { return outcome(row.query); });
+}
+
+// The hash names the slide the page showed last: it wins over the query's slide, anything else in
+// it is the page's own business, and a slide it cannot open is named on one line.
+TEST(PageAddress, TheHashOpensItsSlideOverTheQuerys) {
+    const struct {
+        const char* query;
+        const char* hash;
+        std::string expected;
+    } rows[] = {
+        {"", "", "no captions, notes 0"},
+        {"", "#slide=5", "no captions, slide 5, notes 0"},
+        {"", "slide=0", "no captions, slide 0, notes 0"},
+        {"?slide=4&captions", "#slide=7", "captions, slide 7, notes 0"},
+        {"?slide=4", "#top", "no captions, slide 4, notes 0"},
+        {"", "#captions&kiosk&slide=2", "no captions, slide 2, notes 0"},
+        {"?slide=4", "#slide=24", "no captions, slide 4, notes 1"},
+        {"", "#slide=x&slide=", "no captions, notes 2"},
+    };
+    checkTable(
+        rows, [](const auto& row) { return std::string(row.query) + row.hash; },
+        [](const auto& row) {
+            ShowOptions options;
+            std::ostringstream notes;
+            readPageAddress(row.query, options, notes);
+            readPageHash(row.hash, options, notes);
+            const std::string text = notes.str();
+            std::string got = options.captions ? "captions" : "no captions";
+            if (options.firstSlide) got += ", slide " + std::to_string(*options.firstSlide);
+            return got + ", notes " + std::to_string(std::count(text.begin(), text.end(), '\n'));
+        });
+    // What the page writes back opens the same slide; the start screen and the closing slide
+    // leave no hash.
+    for (int slide = -1; slide <= 24; ++slide) {
+        ShowOptions options;
+        std::ostringstream notes;
+        readPageHash(slideHash(slide), options, notes);
+        EXPECT_EQ(options.firstSlide.value_or(-1), slide >= 0 && slide < 24 ? slide : -1) << slide;
+        EXPECT_EQ("", notes.str()) << slide;
+    }
 }
 
 // The console line names the parameter and its value so that they cannot act on the console

@@ -24,9 +24,10 @@ SoundLengths typicalSounds() {
 
 SimShow::SimShow(const Options& options)
     : window(options.screen, options.frame, frmMain::kClientSize),
-      platform_{window, player, files, clock, fonts, errors},
+      platform_{window, player, files, clock, fonts, errors, state},
       captions_(options.captions),
-      kioskIdleSeconds_(options.kioskIdleSeconds) {
+      kioskIdleSeconds_(options.kioskIdleSeconds),
+      noResume_(options.noResume) {
     for (const auto& [name, seconds] : options.sounds) addSound(name, seconds);
 }
 
@@ -34,6 +35,7 @@ frmMain& SimShow::launch() {
     form_ = std::make_unique<frmMain>(platform_);
     if (captions_) form_->showCaptions();
     if (kioskIdleSeconds_) form_->switchToKiosk(*kioskIdleSeconds_);
+    if (noResume_) form_->switchOffResume();
     form_->load();
     return *form_;
 }

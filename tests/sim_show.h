@@ -11,6 +11,7 @@
 #include "platform/sim/sim_file_system.h"
 #include "platform/sim/sim_loop.h"
 #include "platform/sim/sim_player.h"
+#include "platform/sim/sim_viewer_state.h"
 #include "platform/sim/sim_window.h"
 #include "render/ttf_text_measurer.h"
 
@@ -37,6 +38,8 @@ public:
         bool captions = false;
         // Started as with --kiosk=SECONDS.
         std::optional<int> kioskIdleSeconds;
+        // Started as with --no-resume.
+        bool noResume = false;
     };
 
     SimShow() : SimShow(Options{}) {}
@@ -81,6 +84,7 @@ public:
     SimWindow window;
     SimPlayer player{clock};
     SimFileSystem files;
+    SimViewerState state;
     TtfFonts fonts;
     std::ostringstream errors;
 
@@ -88,6 +92,7 @@ private:
     Platform platform_;
     bool captions_;
     std::optional<int> kioskIdleSeconds_;
+    bool noResume_;
     std::unique_ptr<frmMain> form_;
 };
 

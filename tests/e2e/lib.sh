@@ -4,7 +4,8 @@
 #   e2e_at_exit COMMAND                run COMMAND (with eval) when the script exits, latest first;
 #                                      E2E_STATUS then holds the script's exit status
 #   e2e_work_folder                    make a new folder and set `work` to it; it is removed when
-#                                      the script exits, unless it failed or E2E_KEEP is set
+#                                      the script exits, unless it failed or E2E_KEEP is set;
+#                                      the shows started keep their place in $work/state
 #   e2e_start_xvfb [WIDTHxHEIGHT]      start Xvfb on a free display and export DISPLAY; it stops
 #                                      when the script exits (default screen 1366x768)
 #   e2e_make_show DIR BINARY [SECONDS] copy the program into DIR with a Sound folder of short
@@ -43,9 +44,10 @@
 #                                      frames in the folder PICTURES) is drawn at SCALE with its
 #                                      top-left corner at (X, Y) of the screen (default RMS
 #                                      tolerance 0.01)
-#   e2e_start_show [SUFFIX]            start $work/show/presentation with SDL's silent sound
-#                                      output, its standard error in $work/stderrSUFFIX; sets `pid`
-#                                      and `window` (the splash)
+#   e2e_start_show [SUFFIX [ARGUMENT...]]
+#                                      start $work/show/presentation with the arguments and SDL's
+#                                      silent sound output, its standard error in
+#                                      $work/stderrSUFFIX; sets `pid` and `window` (the splash)
 #   e2e_end_show                       press Esc; fails unless the program ends within 5 s
 #                                      (scaled)
 #   e2e_crop FILE X Y WIDTH HEIGHT OUT save part of an image
@@ -100,6 +102,10 @@ e2e_fail() {
 e2e_work_folder() {
   work=$(mktemp -d)
   e2e_at_exit 'if ((E2E_STATUS == 0)) && [[ -z "${E2E_KEEP:-}" ]]; then rm -rf "$work"; else echo "kept: $work" >&2; fi'
+  # Every show the test starts keeps its place in the show here, not in the user's state folder,
+  # so that no earlier run offers a place to continue from; open to a show run as another user.
+  export XDG_STATE_HOME=$work/state
+  mkdir -m 1777 "$XDG_STATE_HOME"
 }
 
 e2e_stop_xvfb() {
@@ -432,7 +438,9 @@ e2e_diagram_at() {
 }
 
 e2e_start_show() {
-  SDL_AUDIODRIVER=dummy "$work/show/presentation" 2>"$work/stderr${1:-}" &
+  local suffix=${1:-}
+  (($# > 0)) && shift
+  SDL_AUDIODRIVER=dummy "$work/show/presentation" "$@" 2>"$work/stderr$suffix" &
   pid=$!
   e2e_at_exit "kill $pid 2>/dev/null"
   window=$(e2e_wait_window " Presentation 1.0") || e2e_fail "the splash window never appeared"
