@@ -20,8 +20,9 @@ namespace {
 constexpr uint32_t kWindowColor = 0xFFFFFF;
 }  // namespace
 
-void playInWindow(const ShowOptions& options, const WindowShowParts& parts,
-                  const std::function<void(StageRenderer&, SdlEventLoop&)>& onFirstFrame) {
+void playInWindow(
+    const ShowOptions& options, const WindowShowParts& parts,
+    const std::function<void(StageRenderer&, SdlEventLoop&, const frmMain&)>& onFirstFrame) {
     SdlWindow window(frmMain::kClientSize, kWindowColor, options.actualSize, std::cerr);
     SdlFileSystem files(parts.invokedAs, std::cerr);
     Platform platform{window, parts.player, files, parts.clock, parts.fonts, std::cerr};
@@ -41,7 +42,7 @@ void playInWindow(const ShowOptions& options, const WindowShowParts& parts,
                                    SdlEventLoop::waker());
             SdlEventLoop loop(form, form, window, renderer, parts.clock, parts.stop);
             loop.drawNow();
-            onFirstFrame(renderer, loop);
+            onFirstFrame(renderer, loop, form);
             lost = loop.run();
         }
         if (!lost) return;

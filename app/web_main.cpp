@@ -10,6 +10,7 @@
 #include <functional>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -18,10 +19,12 @@
 #include "app/page_address.h"
 #include "app/play_in_window.h"
 #include "app/sdl_event_loop.h"
+#include "engine/frm_main.h"
 #include "engine/slide_table.h"
 #include "platform/sdl/mixer_player.h"
 #include "platform/sdl/sdl_clock.h"
 #include "platform/sdl/stop_signals.h"
+#include "platform/web/page_keys.h"
 #include "platform/web/page_player.h"
 #include "platform/web/site_assets.h"
 #include "platform/web/site_fetch.h"
@@ -48,6 +51,15 @@ EM_JS(char*, pageQuery, (), {
     return text;
 });
 EM_JS(void, warnOnConsole, (const char* text), { console.warn(UTF8ToString(text)); });
+// The show's state as the viewer sees it, for the page's control bar and labels.
+EM_JS(void, reportViewerState, (int paused, int captions, int muted, int volume, int canLeave,
+                                int slide, const char* title, const char* caption), {
+    Module['reportViewerState']({
+        paused: !!paused, captions: !!captions, muted: !!muted, volume: volume,
+        canLeave: !!canLeave, slide: slide, title: UTF8ToString(title),
+        caption: UTF8ToString(caption),
+    });
+});
 // clang-format on
 
 // What the show needs, in the order it needs it: the start music, the pictures, then each slide's
@@ -83,6 +95,24 @@ private:
     std::function<void(bool)> report_;
 };
 
+// Tells the page the show's state whenever it differs from what the page was told last.
+class ViewerStateReport {
+public:
+    explicit ViewerStateReport(const frmMain& form) : form_(form) {}
+
+    void update() {
+        ViewerState now = form_.viewerState();
+        if (reported_ && now == *reported_) return;
+        reportViewerState(now.paused, now.captions, now.muted, now.volume, now.canLeave, now.slide,
+                          now.title.c_str(), now.caption.c_str());
+        reported_ = std::move(now);
+    }
+
+private:
+    const frmMain& form_;
+    std::optional<ViewerState> reported_;
+};
+
 void runShow(const ShowOptions& options) {
     // Pictures decode when first drawn and fonts open when first used: nothing is started on a
     // thread.
@@ -93,10 +123,15 @@ void runShow(const ShowOptions& options) {
     // A page has no signals to stop it; the loop asks anyway, as on the desktop.
     const StopSignals stop(SdlEventLoop::waker());
     std::unique_ptr<PageVisibilityWatch> visibility;
+    std::unique_ptr<PageKeys> controls;
+    std::unique_ptr<ViewerStateReport> report;
     playInWindow(options, {"presentation", clock, player, fonts, stop},
-                 [&](StageRenderer&, SdlEventLoop& loop) {
+                 [&](StageRenderer&, SdlEventLoop& loop, const frmMain& form) {
                      visibility =
                          std::make_unique<PageVisibilityWatch>(loop.pageVisibilityReporter());
+                     controls = std::make_unique<PageKeys>(loop.pageKeyReporter());
+                     report = std::make_unique<ViewerStateReport>(form);
+                     loop.watchEachTurn([&report] { report->update(); });
                      showFirstFrame();
                      prefetchSiteFiles(filesInShowOrder());
                      mixer.open();

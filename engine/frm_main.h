@@ -13,6 +13,7 @@
 #include "toolkit/form_window.h"
 #include "toolkit/logical_window.h"
 #include "toolkit/user32.h"
+#include "viewer_state.h"
 
 namespace show {
 
@@ -147,6 +148,8 @@ public:
     void showNote(const std::string& text);
     // The "Paused" note follows Paused whenever no passing note is up.
     void notePauseState();
+    // What the viewer sees of the show's state now.
+    ViewerState viewerState() const;
 
     // Kiosk mode (engine/kiosk.cpp): the operator's chord that ends the show, the return to the
     // start screen, and the start of the show without a click.
