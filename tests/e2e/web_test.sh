@@ -6,8 +6,8 @@
 # the preview card of a shared link, made by tools/make-web-site.
 #
 # Usage: web_test.sh SITE_FOLDER PICTURES_FOLDER
-# playwright-core is installed once, from npm, into build-web/node_modules (never into the source
-# tree); PLAYWRIGHT_MODULES names another folder.
+# playwright-core and axe-core are installed once, from npm, into build-web/node-packages (never
+# into the source tree); PLAYWRIGHT_MODULES names another folder.
 set -uo pipefail
 source "$(dirname "$0")/lib.sh"
 
@@ -17,10 +17,10 @@ e2e_work_folder
 
 [[ -f "$site/index.html" ]] || e2e_fail "no web build in $site: run tools/build-web"
 modules=${PLAYWRIGHT_MODULES:-$E2E_DIR/../../build-web/node-packages}
-if [[ ! -d "$modules/node_modules/playwright-core" ]]; then
+if [[ ! -d "$modules/node_modules/playwright-core" || ! -d "$modules/node_modules/axe-core" ]]; then
   mkdir -p "$modules" && cp "$E2E_DIR/web/package.json" "$modules/" &&
     (cd "$modules" && npm install --no-audit --no-fund --loglevel=error >/dev/null) ||
-    e2e_fail "cannot install playwright-core from npm"
+    e2e_fail "cannot install playwright-core and axe-core from npm"
 fi
 
 # The site with tones for sounds; everything else is linked, not copied.

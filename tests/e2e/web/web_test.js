@@ -6,8 +6,10 @@
 // its captions button acts as C does, and it goes by itself; the window resized to 1024x600 and 1920x1080
 // refits the stage within a frame; a hidden page pauses the show and showing it resumes it; Esc
 // in the browser's full screen only leaves full screen, and outside it ends the show, with the
-// closing page. On a phone in portrait and in landscape (390x844 and 844x390, three device pixels
-// a CSS pixel, touch), taps play the show from the play button through "Click to Start", the
+// closing page. The canvas is named by the slide on it for assistive technology, the caption is
+// repeated in a live region, and axe-core finds no serious or critical fault on the play overlay,
+// a slide or the closing page. On a phone in portrait and in landscape (390x844 and 844x390,
+// three device pixels a CSS pixel, touch), taps play the show from the play button through "Click to Start", the
 // title card and the slide's picture wholly on screen; the portrait one comes from a link with
 // advertising tags and the page's own slide=1, which opens slide 1. There the control bar comes
 // up by a tap, clear of the stage, with targets of 44 CSS pixels at least; its pause, captions,
@@ -18,6 +20,7 @@
 // Usage: node web_test.js SITE_FOLDER PICTURES_FOLDER WORK_FOLDER
 // The site's sounds are short tones (web_test.sh makes them), so the show moves on quickly.
 'use strict';
+const fs = require('fs');
 const path = require('path');
 const { serve } = require('../../../tools/serve-web');
 const b = require('./browser');
@@ -254,6 +257,21 @@ async function pausedNoteShownScaled(cdp) {
     'abs(r-30/255)<0.03&&abs(g-45/255)<0.03&&abs(b-60/255)<0.03') > 500 * k * k;
 }
 
+// axe-core's audit of the page as it is: no serious or critical violation.
+async function expectAccessible(cdp, what) {
+  await b.evaluate(cdp, `${fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8')}; true`);
+  const violations = await b.evaluate(cdp, `axe.run(document, { resultTypes: ['violations'] }).then((r) => r.violations
+    .filter((v) => v.impact === 'serious' || v.impact === 'critical')
+    .map((v) => ({ id: v.id, impact: v.impact, nodes: v.nodes.slice(0, 3).map((n) => n.target.join(' ')) })))`);
+  if (violations.length) throw new Error(`${what}: axe-core found ${JSON.stringify(violations)}`);
+  console.log(`${what}: axe-core found no serious or critical violation`);
+}
+
+// What the page tells assistive technology: the canvas's label and the caption's live region.
+// The page keeps its own title.
+const spoken = (cdp) => b.evaluate(cdp, `({ label: canvas.getAttribute('aria-label'), role: canvas.getAttribute('role'),
+  caption: document.querySelector('[aria-live="polite"]').textContent, title: document.title })`);
+
 // The page hidden (another tab, a locked phone) or shown again, as the document reports it.
 async function setPageHidden(cdp, hidden) {
   await b.evaluate(cdp, hidden
@@ -277,6 +295,7 @@ async function run(page, cdp, url) {
     throw new Error(`before the first click: ${JSON.stringify({ waiting, audio, overlay })}`);
   }
   await shoot(cdp, 'play-overlay');
+  await expectAccessible(cdp, 'the play overlay');
 
   // A real click on the play button starts the splash with sound.
   const play = await b.evaluate(cdp, '(() => { const r = play.getBoundingClientRect(); return {x: r.x + r.width / 2, y: r.y + r.height / 2}; })()');
@@ -311,6 +330,8 @@ async function run(page, cdp, url) {
   await page.keyboard.press('Shift');
   await clickAt(page, cdp, 683, 491);
   await b.waitFor('slide 0 narration does not start', 20, async () => (await state(cdp)).sound.url.endsWith('Title.mp3'));
+  await b.waitFor('the canvas is not named by slide 0', 10, async () =>
+    (await spoken(cdp)).label === 'Voxtally presentation, slide 1 of 24: Your office and its exchange');
   // Slide 0's first cue tick replaces the diagram with the 16-call list.
   await expectPicture(cdp, 'call_list_16.jpg', 186, 0);
 
@@ -344,6 +365,16 @@ async function run(page, cdp, url) {
     return b.countPixels(path.join(work, 'band.png'), 'r>0.9&&g>0.9&&b>0.9') >= 200;
   });
   await shoot(cdp, 'captions');
+  // The canvas is named by the slide on it, and the caption drawn is the live region's text.
+  await b.waitFor('the caption is not told to assistive technology', 10, async () => {
+    const told = await spoken(cdp);
+    const caption = (await viewer(cdp)).caption;
+    const right = told.role === 'img' && told.label === 'Voxtally presentation, slide 2 of 24: What Voxtally does' &&
+      caption !== '' && told.caption === caption && told.title === 'Voxtally — a narrated tour';
+    if (!right) throw new Error(`told ${JSON.stringify(told)}, the caption drawn ${JSON.stringify(caption)}`);
+    return true;
+  });
+  await expectAccessible(cdp, 'a slide');
 
   // M mutes and unmutes; Up and Down step the volume.
   const sound = async () => (await state(cdp)).sound;
@@ -407,6 +438,7 @@ async function run(page, cdp, url) {
     throw new Error(`no closing page: ${closing}`);
   }
   await shoot(cdp, 'closing-page');
+  await expectAccessible(cdp, 'the closing page');
   console.log(`web show played in Chromium; ${shots} moments matched`);
 }
 
