@@ -51,6 +51,9 @@ EM_JS(char*, pageQuery, (), {
     return text;
 });
 EM_JS(void, warnOnConsole, (const char* text), { console.warn(UTF8ToString(text)); });
+// Whether the page shows the caption itself, below the stage where it has room (a phone held
+// upright), where it can be read: then the show does not draw it.
+EM_JS(int, pageShowsCaptions, (), { return Module['captionsBelowStage'] ? 1 : 0; });
 // The show's state as the viewer sees it, for the page's control bar and labels.
 EM_JS(void, reportViewerState, (int paused, int captions, int muted, int volume, int canLeave,
                                 int slide, const char* title, const char* caption), {
@@ -126,12 +129,19 @@ void runShow(const ShowOptions& options) {
     std::unique_ptr<PageKeys> controls;
     std::unique_ptr<ViewerStateReport> report;
     playInWindow(options, {"presentation", clock, player, fonts, stop},
-                 [&](StageRenderer&, SdlEventLoop& loop, const frmMain& form) {
+                 [&](StageRenderer& renderer, SdlEventLoop& loop, const frmMain& form) {
                      visibility =
                          std::make_unique<PageVisibilityWatch>(loop.pageVisibilityReporter());
                      controls = std::make_unique<PageKeys>(loop.pageKeyReporter());
                      report = std::make_unique<ViewerStateReport>(form);
-                     loop.watchEachTurn([&report] { report->update(); });
+                     loop.watchEachTurn([&report, &renderer, &loop] {
+                         const bool inPage = pageShowsCaptions() != 0;
+                         if (inPage != renderer.captionsElsewhere()) {
+                             renderer.drawCaptionsElsewhere(inPage);
+                             loop.drawNow();
+                         }
+                         report->update();
+                     });
                      showFirstFrame();
                      prefetchSiteFiles(filesInShowOrder());
                      mixer.open();

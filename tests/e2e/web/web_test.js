@@ -13,7 +13,9 @@
 // title card and the slide's picture wholly on screen; the portrait one comes from a link with
 // advertising tags and the page's own slide=1, which opens slide 1. There the control bar comes
 // up by a tap, clear of the stage, with targets of 44 CSS pixels at least; its pause, captions,
-// mute and volume change the show's own state, and leaving asks once before the show ends. Started without a click (by a
+// mute and volume change the show's own state, and leaving asks once before the show ends. Upright,
+// the caption is shown by the page below the stage, in type that can be read, and not drawn by the
+// show. Started without a click (by a
 // script), the show goes on while the browser holds its sound back, until the first click lets it
 // play; with scripts off, the page says it needs them. The console holds no error.
 //
@@ -234,7 +236,8 @@ async function useControl(page, cdp, name, touch) {
   throw new Error(`the control bar's ${name} did not act`);
 }
 
-// A band of white caption text across the stage's bottom (logical pixels 640 to 768).
+// The caption's near-black box (16, 16, 16) in the band across the stage's bottom (logical pixels
+// 640 to 768), where the slide's picture and the page's white leave nothing else so dark.
 async function captionDrawn(cdp) {
   const v = await view(cdp);
   const k = v.fit * v.ratio;
@@ -242,8 +245,17 @@ async function captionDrawn(cdp) {
   await b.screenshot(cdp, shot);
   b.crop(shot, Math.round(v.stage.x * v.ratio), Math.round((v.stage.y + 640 * v.fit) * v.ratio),
     Math.round(1366 * k), Math.round(128 * k), path.join(work, 'band.png'));
-  return b.countPixels(path.join(work, 'band.png'), 'r>0.85&&g>0.85&&b>0.85') >= 200 * k * k;
+  return b.countPixels(path.join(work, 'band.png'), 'r<0.1&&g<0.1&&b<0.1') >= 1000 * k * k;
 }
+
+// The caption the page shows below the stage, or null when it shows none.
+const pageCaption = (cdp) => b.evaluate(cdp, `(() => {
+  const box = document.getElementById('page-caption');
+  if (box.hidden) return null;
+  const r = box.getBoundingClientRect();
+  return { text: box.textContent, y: r.y, height: r.height, fontSize: parseFloat(getComputedStyle(box).fontSize),
+    stageBottom: document.getElementById('screen').getBoundingClientRect().bottom };
+})()`);
 
 // The "Paused" note's dark slate box at the top of the stage in the middle, at any fit.
 async function pausedNoteShownScaled(cdp) {
@@ -484,7 +496,8 @@ async function runPhone(page, cdp, url, name, warnings) {
 // The control bar on a phone, by taps on slide 1 (whose narration is long): a tap where nothing
 // of the show is brings it up, clear of the stage (below it upright, beside it sideways), every
 // target at least 44 CSS pixels; pause, captions, mute and volume change the show's own state
-// and what it draws; leaving asks once, a "Cancel" keeps the show, a "Leave" ends it.
+// and what it draws (upright, the caption is the page's, below the stage); leaving asks once, a
+// "Cancel" keeps the show, a "Leave" ends it.
 async function controlBarByTaps(page, cdp, name) {
   await b.waitFor('slide 1 does not play', 30, async () => (await state(cdp)).sound.url.endsWith('Main.mp3'));
   const v = await view(cdp);
@@ -507,9 +520,19 @@ async function controlBarByTaps(page, cdp, name) {
   await b.waitFor('the pause button did not resume the show', 15,
     async () => !(await viewer(cdp)).paused && soundMoves(cdp));
 
+  // Upright, the page shows the caption below the stage in type that can be read, and the show
+  // leaves it out of its picture; sideways, the show draws it under the slide's picture.
   await useControl(page, cdp, 'captions', true);
-  await b.waitFor('the captions button shows no caption', 30,
-    async () => (await viewer(cdp)).captions && captionDrawn(cdp));
+  await b.waitFor('the captions button shows no caption', 30, async () => {
+    const now = await viewer(cdp);
+    const shown = await pageCaption(cdp);
+    if (!now.captions || now.caption === '') return false;
+    if (name === 'landscape') return !shown && captionDrawn(cdp);
+    if (!shown || shown.text !== now.caption || shown.y < shown.stageBottom || shown.fontSize < 18) {
+      throw new Error(`the caption below the stage: ${JSON.stringify(shown)} for ${JSON.stringify(now.caption)}`);
+    }
+    return !(await captionDrawn(cdp));
+  });
   await shoot(cdp, `${name}-captions`);
 
   await useControl(page, cdp, 'mute', true);
