@@ -42,7 +42,8 @@
     b.innerHTML = '<svg viewBox="0 0 24 24" aria-hidden="true" focusable="false">' + kIcons[name] + '</svg>';
   }
   var pause = button('pause', 'Pause');
-  var captions = button('captions', 'Captions', '<span class="cc" aria-hidden="true">CC</span>');
+  // The name holds the letters the button shows, so that a viewer who says what they see can work it.
+  var captions = button('captions', 'Captions, CC', '<span class="cc" aria-hidden="true">CC</span>');
   var mute = button('mute', 'Mute');
   var volumeDown = button('volumeDown', 'Volume down');
   var volume = document.createElement('span');

@@ -8,11 +8,13 @@
   var kRoomNeeded = 180;
   var box = document.createElement('div');
   box.id = 'page-caption';
+  // The live region reads the caption out already. The cue's own line breaks are joined, as the
+  // show joins them, and the text wraps to the page's width.
   box.setAttribute('aria-hidden', 'true');
   box.hidden = true;
   box.style.cssText = 'position:fixed;z-index:5;box-sizing:border-box;padding:6px 12px;border-radius:4px;' +
     'background:#111;color:#fff;font:20px/1.35 "Liberation Sans",Arial,sans-serif;text-align:center;' +
-    'white-space:pre-line;pointer-events:none;width:max-content;transform:translateX(-50%)';
+    'pointer-events:none;width:max-content;transform:translateX(-50%)';
   document.body.appendChild(box);
   var text = '';
 

@@ -1,23 +1,23 @@
-// The web build in Chromium, as a viewer meets it: nothing sounds and nothing ends before the
-// first click; the click on the play overlay starts the splash with sound; the start screen's
-// music plays; a real click on "Click to Start" opens slide 0, whose first cue changes its picture;
-// Right moves to slide 1, a click zooms its picture and another returns it; C shows captions, M
-// mutes and unmutes, Up and Down step the volume; a move of the mouse brings the control bar up,
-// its captions button acts as C does, and it goes by itself; the window resized to 1024x600 and 1920x1080
-// refits the stage within a frame; a hidden page pauses the show and showing it resumes it; Esc
-// in the browser's full screen only leaves full screen, and outside it ends the show, with the
-// closing page. The canvas is named by the slide on it for assistive technology, the caption is
-// repeated in a live region, and axe-core finds no serious or critical fault on the play overlay,
-// a slide or the closing page. On a phone in portrait and in landscape (390x844 and 844x390,
-// three device pixels a CSS pixel, touch), taps play the show from the play button through "Click to Start", the
-// title card and the slide's picture wholly on screen; the portrait one comes from a link with
-// advertising tags and the page's own slide=1, which opens slide 1. There the control bar comes
-// up by a tap, clear of the stage, with targets of 44 CSS pixels at least; its pause, captions,
-// mute and volume change the show's own state, and leaving asks once before the show ends. Upright,
-// the caption is shown by the page below the stage, in type that can be read, and not drawn by the
-// show. Started without a click (by a
-// script), the show goes on while the browser holds its sound back, until the first click lets it
-// play; with scripts off, the page says it needs them. The console holds no error.
+// The web build in Chromium, as a viewer meets it: nothing sounds and nothing ends before the first
+// click; the click on the play overlay starts the splash with sound; the start screen's music
+// plays; a real click on "Click to Start" opens slide 0, whose first cue changes its picture; Right
+// moves to slide 1, a click zooms its picture and another returns it; C shows captions, M mutes and
+// unmutes, Up and Down step the volume; a move of the mouse brings the control bar up, its captions
+// button acts as C does, and it goes by itself; the window resized to 1024x600 and 1920x1080 refits
+// the stage within a frame; a hidden page pauses the show and showing it resumes it; Esc in the
+// browser's full screen only leaves full screen, and outside it ends the show, with the closing
+// page. The canvas is named by the slide on it for assistive technology, the caption is repeated in
+// a live region, and axe-core finds no serious or critical fault on the play overlay, a slide with
+// the control bar up or the closing page. On a phone in portrait and in landscape (390x844 and
+// 844x390, three device pixels a CSS pixel, touch), taps play the show from the play button through
+// "Click to Start", the title card and the slide's picture wholly on screen; the portrait one comes
+// from a link with advertising tags and the page's own slide=1, which opens slide 1. There the
+// control bar comes up by a tap, clear of the stage, with targets of 44 CSS pixels at least; its
+// pause, captions, mute and volume change the show's own state, and leaving asks once before the
+// show ends. Upright, the caption is shown by the page below the stage, in type that can be read,
+// and not drawn by the show. Started without a click (by a script), the show goes on while the
+// browser holds its sound back, until the first click lets it play; with scripts off, the page says
+// it needs them. The console holds no error.
 //
 // Usage: node web_test.js SITE_FOLDER PICTURES_FOLDER WORK_FOLDER
 // The site's sounds are short tones (web_test.sh makes them), so the show moves on quickly.
@@ -386,7 +386,12 @@ async function run(page, cdp, url) {
     if (!right) throw new Error(`told ${JSON.stringify(told)}, the caption drawn ${JSON.stringify(caption)}`);
     return true;
   });
-  await expectAccessible(cdp, 'a slide');
+  // The slide is audited with the control bar up, the mouse resting on it.
+  await showControlBar(page, cdp, { x: 683, y: 300 }, false);
+  const resting = (await controlBar(cdp)).bar;
+  await page.mouse.move(resting.x + 3, resting.y + resting.height / 2, { steps: 2 });
+  await b.waitFor('the control bar does not stay up under the mouse', 10, async () => (await controlBar(cdp)).shown);
+  await expectAccessible(cdp, 'a slide with the control bar');
 
   // M mutes and unmutes; Up and Down step the volume.
   const sound = async () => (await state(cdp)).sound;
