@@ -44,7 +44,7 @@ namespace {
     SdlClock clock;
     MixerPlayer player(std::cerr);
     playInWindow(options, {invokedAs, clock, player, fonts, stop, {}},
-                 [&](StageRenderer& renderer, SdlEventLoop&) {
+                 [&](StageRenderer& renderer, SdlEventLoop&, const frmMain&) {
                      // Pictures due soon are decoded ahead once the first frame is on screen.
                      renderer.decodeAheadInBackground();
                      player.open();

@@ -21,8 +21,9 @@ namespace {
 constexpr uint32_t kWindowColor = 0xFFFFFF;
 }  // namespace
 
-void playInWindow(const ShowOptions& options, const WindowShowParts& parts,
-                  const std::function<void(StageRenderer&, SdlEventLoop&)>& onFirstFrame) {
+void playInWindow(
+    const ShowOptions& options, const WindowShowParts& parts,
+    const std::function<void(StageRenderer&, SdlEventLoop&, const frmMain&)>& onFirstFrame) {
     SdlWindow window(frmMain::kClientSize, kWindowColor, options.actualSize, std::cerr);
     SdlFileSystem files(parts.invokedAs, std::cerr);
     SavedViewerState state(std::cerr);
@@ -45,7 +46,7 @@ void playInWindow(const ShowOptions& options, const WindowShowParts& parts,
                                    SdlEventLoop::waker());
             SdlEventLoop loop(form, form, window, renderer, parts.clock, parts.stop);
             loop.drawNow();
-            onFirstFrame(renderer, loop);
+            onFirstFrame(renderer, loop, form);
             lost = loop.run();
         }
         if (!lost) return;

@@ -34,7 +34,8 @@ SdlEventLoop::SdlEventLoop(EventSink& sink, const Stage& stage, SdlWindow& windo
       clock_(clock),
       stop_(stop),
       tooltip_(stage),
-      pageVisibilityEvent_(SDL_RegisterEvents(1)) {}
+      pageVisibilityEvent_(SDL_RegisterEvents(1)),
+      pageKeyEvent_(SDL_RegisterEvents(1)) {}
 
 std::function<void()> SdlEventLoop::waker() {
     const Uint32 type = SDL_RegisterEvents(1);
@@ -53,6 +54,17 @@ std::function<void(bool)> SdlEventLoop::pageVisibilityReporter() const {
         SDL_Event event{};
         event.type = type;
         event.user.code = hidden ? 1 : 0;
+        SDL_PushEvent(&event);
+    };
+}
+
+std::function<void(int16_t)> SdlEventLoop::pageKeyReporter() const {
+    const Uint32 type = pageKeyEvent_;
+    return [type](int16_t keyCode) {
+        if (type == static_cast<Uint32>(-1)) return;
+        SDL_Event event{};
+        event.type = type;
+        event.user.code = keyCode;
         SDL_PushEvent(&event);
     };
 }
@@ -79,6 +91,7 @@ bool SdlEventLoop::run() {
         if (sink_.ended()) break;
         if (tooltip_.update(clock_.nowMs())) mustRedraw_ = true;
         redrawIfNeeded();
+        if (turnWatch_) turnWatch_();
         // After every tick, not only after a redraw: a tick that changes nothing on screen can
         // still bring the next cue frame within reach.
         if (picturesDueMayChange_) {
@@ -150,6 +163,12 @@ void SdlEventLoop::handle(const SDL_Event& event) {
     if (event.type != SDL_MOUSEMOTION) picturesDueMayChange_ = true;
     if (event.type == pageVisibilityEvent_) {
         sink_.pageVisibilityChanged(event.user.code != 0);
+        return;
+    }
+    if (event.type == pageKeyEvent_) {
+        const auto keyCode = static_cast<int16_t>(event.user.code);
+        sink_.keyDown(keyCode, 0);
+        if (!sink_.ended()) sink_.keyUp(keyCode, 0);
         return;
     }
     switch (event.type) {

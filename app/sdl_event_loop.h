@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <utility>
 
 #include "render/tooltip_tracker.h"
 
@@ -32,6 +33,13 @@ public:
     // A function that tells the show, from the browser's callbacks, that its page was hidden or
     // shown again: it posts an event of this loop's own.
     std::function<void(bool hidden)> pageVisibilityReporter() const;
+    // A function that hands the show, from the page's own controls, a key pressed and released
+    // (a Windows virtual-key code, no modifier), as the keyboard would: it posts an event of this
+    // loop's own.
+    std::function<void(int16_t keyCode)> pageKeyReporter() const;
+    // Calls `watch` at every turn of the loop, once the turn's events and ticks have run and the
+    // frame is drawn: the page follows the show's state by it.
+    void watchEachTurn(std::function<void()> watch) { turnWatch_ = std::move(watch); }
 
     // Draws the stage at once if the window is shown (the first frame), then loads the pointers.
     void drawNow();
@@ -60,6 +68,9 @@ private:
     TooltipTracker tooltip_;
     // The event type of the page's being hidden or shown; the code says hidden.
     uint32_t pageVisibilityEvent_;
+    // The event type of a key of the page's controls; the code is the key.
+    uint32_t pageKeyEvent_;
+    std::function<void()> turnWatch_;
     uint64_t drawnChanges_ = 0;
     bool mustRedraw_ = true;
     // The next frame draws the whole window, not only what changed on the stage.

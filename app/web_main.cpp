@@ -9,6 +9,7 @@
 #include <functional>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -17,10 +18,12 @@
 #include "app/page_address.h"
 #include "app/play_in_window.h"
 #include "app/sdl_event_loop.h"
+#include "engine/frm_main.h"
 #include "engine/slide_table.h"
 #include "platform/sdl/mixer_player.h"
 #include "platform/sdl/sdl_clock.h"
 #include "platform/sdl/stop_signals.h"
+#include "platform/web/page_keys.h"
 #include "platform/web/page_location.h"
 #include "platform/web/page_player.h"
 #include "platform/web/site_assets.h"
@@ -40,6 +43,18 @@ EM_ASYNC_JS(void, showFirstFrame, (), {
 });
 EM_JS(void, announceEnd, (), { Module['showEvent']('ended'); });
 EM_JS(void, warnOnConsole, (const char* text), { console.warn(UTF8ToString(text)); });
+// Whether the page shows the caption itself, below the stage where it has room (a phone held
+// upright), where it can be read: then the show does not draw it.
+EM_JS(int, pageShowsCaptions, (), { return Module['captionsBelowStage'] ? 1 : 0; });
+// The show's state as the viewer sees it, for the page's control bar and labels.
+EM_JS(void, reportPlaybackState, (int paused, int captions, int muted, int volume, int canLeave,
+                                int slide, const char* title, const char* caption), {
+    Module['reportPlaybackState']({
+        paused: !!paused, captions: !!captions, muted: !!muted, volume: volume,
+        canLeave: !!canLeave, slide: slide, title: UTF8ToString(title),
+        caption: UTF8ToString(caption),
+    });
+});
 // clang-format on
 
 // What the show needs, in the order it needs it: the start music, the pictures, then each slide's
@@ -75,6 +90,24 @@ private:
     std::function<void(bool)> report_;
 };
 
+// Tells the page the show's state whenever it differs from what the page was told last.
+class PlaybackStateReport {
+public:
+    explicit PlaybackStateReport(const frmMain& form) : form_(form) {}
+
+    void update() {
+        PlaybackState now = form_.playbackState();
+        if (reported_ && now == *reported_) return;
+        reportPlaybackState(now.paused, now.captions, now.muted, now.volume, now.canLeave,
+                            now.slide, now.title.c_str(), now.caption.c_str());
+        reported_ = std::move(now);
+    }
+
+private:
+    const frmMain& form_;
+    std::optional<PlaybackState> reported_;
+};
+
 void runShow(const ShowOptions& options) {
     // Pictures decode when first drawn and fonts open when first used: nothing is started on a
     // thread.
@@ -87,10 +120,22 @@ void runShow(const ShowOptions& options) {
     std::unique_ptr<PageVisibilityWatch> visibility;
     // The address follows the slide on screen, so that copying it shares that slide.
     const auto followInAddress = [](int slide) { replacePageHash(slideHash(slide)); };
+    std::unique_ptr<PageKeys> controls;
+    std::unique_ptr<PlaybackStateReport> report;
     playInWindow(options, {"presentation", clock, player, fonts, stop, followInAddress},
-                 [&](StageRenderer&, SdlEventLoop& loop) {
+                 [&](StageRenderer& renderer, SdlEventLoop& loop, const frmMain& form) {
                      visibility =
                          std::make_unique<PageVisibilityWatch>(loop.pageVisibilityReporter());
+                     controls = std::make_unique<PageKeys>(loop.pageKeyReporter());
+                     report = std::make_unique<PlaybackStateReport>(form);
+                     loop.watchEachTurn([&report, &renderer, &loop] {
+                         const bool inPage = pageShowsCaptions() != 0;
+                         if (inPage != renderer.captionsElsewhere()) {
+                             renderer.drawCaptionsElsewhere(inPage);
+                             loop.drawNow();
+                         }
+                         report->update();
+                     });
                      showFirstFrame();
                      prefetchSiteFiles(filesInShowOrder());
                      mixer.open();

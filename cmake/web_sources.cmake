@@ -7,7 +7,8 @@ set(SHOW_DESKTOP_FILES
   platform/web/site_fetch.cpp
   platform/web/page_player.cpp
   platform/web/page_location.cpp
-  platform/web/page_storage.cpp)
+  platform/web/page_storage.cpp
+  platform/web/page_keys.cpp)
 # Only what the first frame needs is built in: the fonts, the window icon and the splash's
 # picture (the title heading). Every other picture is listed with its size and fetched from the site's pictures folder.
 set(SHOW_WEB_FIRST_PICTURES title_heading.jpg window_icon.bmp)

@@ -8,6 +8,7 @@
 #include "captions/caption_track.h"
 #include "platform/event_sink.h"
 #include "platform/platform.h"
+#include "playback_state.h"
 #include "stage/pictures_due.h"
 #include "stage/stage.h"
 #include "toolkit/dispatcher.h"
@@ -157,6 +158,8 @@ public:
     void showNote(const std::string& text);
     // The "Paused" note follows Paused whenever no passing note is up.
     void notePauseState();
+    // What the viewer sees of the show's state now.
+    PlaybackState playbackState() const;
 
     // The place in the show kept for the next viewing (engine/resume.cpp): offered on the start
     // screen, kept at each slide change, forgotten once the closing slide is reached.

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "frm_main.h"
+#include "slide_table.h"
 
 namespace show {
 
@@ -74,6 +75,21 @@ void frmMain::showNote(const std::string& text) {
 void frmMain::notePauseState() {
     if (noteTimer_.enabled()) return;
     screenNote.setText(Paused ? "Paused" : "");
+}
+
+PlaybackState frmMain::playbackState() const {
+    PlaybackState state;
+    state.paused = Paused;
+    state.captions = captionTrack.on();
+    state.muted = WindowsMediaPlayer1.mute();
+    state.volume = WindowsMediaPlayer1.volume();
+    state.canLeave = !kiosk_;
+    if (SlideIndex > kStartScreen && SlideIndex <= kSlideCount) {
+        state.slide = SlideIndex - 1;
+        state.title = kSlideTitles[state.slide];
+    }
+    state.caption = captionBand.text();
+    return state;
 }
 
 }  // namespace show

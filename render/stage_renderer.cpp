@@ -109,7 +109,7 @@ bool StageRenderer::draw(const TooltipTracker& tooltip, bool wholeFrame) {
             drawLine(*line);
         }
     }
-    captions_->draw(renderer_.get());
+    if (!captionsElsewhere_) captions_->draw(renderer_.get());
     note_->draw(renderer_.get());
     if (tooltip.shown()) drawTooltip(tooltip);
     target_.present(renderer_.get(), whole ? nullptr : &*region);
@@ -156,11 +156,13 @@ std::vector<DamageTracker::Look> StageRenderer::looks(const TooltipTracker& tool
     for (const DamageTracker::Look& look : looks) {
         occupied.push_back({look.area.x, look.area.y, look.area.w, look.area.h});
     }
-    DamageTracker::Look band;
-    band.id = &stage_.captionBand;
-    band.area = captions_->place(renderer_.get(), stage_.captionBand, scale_, occupied);
-    band.text = stage_.captionBand.text();
-    if (!SDL_RectEmpty(&band.area)) looks.push_back(std::move(band));
+    if (!captionsElsewhere_) {
+        DamageTracker::Look band;
+        band.id = &stage_.captionBand;
+        band.area = captions_->place(renderer_.get(), stage_.captionBand, scale_, occupied);
+        band.text = stage_.captionBand.text();
+        if (!SDL_RectEmpty(&band.area)) looks.push_back(std::move(band));
+    }
     std::vector<SDL_Rect> pictures;
     for (const DamageTracker::Look& look : looks) {
         if (look.picture) pictures.push_back(look.area);

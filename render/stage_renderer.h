@@ -50,6 +50,9 @@ public:
     // These elements are never drawn, whether visible or not: a film leaves out the controls
     // nobody can click in it.
     void leaveOut(std::set<const StageElement*> elements) { leftOut_ = std::move(elements); }
+    // The caption is not drawn while `elsewhere`: a page shows it beside the stage itself.
+    void drawCaptionsElsewhere(bool elsewhere) { captionsElsewhere_ = elsewhere; }
+    bool captionsElsewhere() const { return captionsElsewhere_; }
     // Starts decoding the pictures that are due soon on a worker thread.
     void decodeAheadInBackground();
     // Keeps the pictures on screen and those due soon decoded, and frees every other; makes the
@@ -93,6 +96,7 @@ private:
     std::unique_ptr<NotePainter> note_;
     std::map<const Label*, TextImage> labelTexts_;
     TextImage tooltipText_;
+    bool captionsElsewhere_ = false;
     DamageTracker damage_;
     std::set<const StageElement*> leftOut_;
     // Drawable pixels per logical pixel.

@@ -83,6 +83,11 @@ protected:
         EXPECT_EQ("", difference(partialFrame.surface(), wholeFrame.surface()))
             << step << " at " << show.now() << " ms";
     }
+    // The caption left out of both frames, or drawn again.
+    void drawCaptionsElsewhere(bool elsewhere) {
+        partial_->drawCaptionsElsewhere(elsewhere);
+        whole_->drawCaptionsElsewhere(elsewhere);
+    }
     // Advances second by second, drawing after each.
     void playFor(int seconds, const std::string& step) {
         for (int i = 0; i < seconds; ++i) {
@@ -133,7 +138,17 @@ TEST_P(PartialFrames, DrawEveryStepAsAWholeFrameWould) {
 
     show.click(f.ImageNext);
     drawBoth("slide 1");
-    playFor(5, "slide 1 with a caption");
+    playFor(2, "slide 1 with a caption");
+    // A page that shows the caption itself: it goes from the frame at once, and comes back.
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> captioned(
+        SDL_DuplicateSurface(&wholeFrame.surface()), &SDL_FreeSurface);
+    drawCaptionsElsewhere(true);
+    drawBoth("the caption left to the page");
+    EXPECT_NE("", difference(*captioned, wholeFrame.surface())) << "the caption is still drawn";
+    playFor(1, "slide 1, its caption shown by the page");
+    drawCaptionsElsewhere(false);
+    drawBoth("the caption drawn again");
+    playFor(2, "slide 1 with a caption");
     show.click(f.Image6);
     drawBoth("slide 1 zoomed in");
     show.click(f.Image6);

@@ -245,6 +245,44 @@ TEST(HiddenPage, TheViewersOwnPauseOrResumeWhileHiddenStands) {
     EXPECT_TRUE(f.Paused);
 }
 
+// What a page beside the show is told: the state its keys change, the slide on screen with its
+// title, the caption on screen, and whether the viewer may leave.
+TEST_F(ViewerKeys, ThePlaybackStateFollowsTheKeysTheSlideAndTheCaption) {
+    PlaybackState state = f().playbackState();
+    EXPECT_EQ(0, state.slide);
+    EXPECT_EQ("Your office and its exchange", state.title);
+    EXPECT_FALSE(state.paused || state.captions || state.muted);
+    EXPECT_EQ(80, state.volume);
+    EXPECT_TRUE(state.canLeave);
+    EXPECT_EQ("", state.caption);
+
+    for (int16_t key : {kVkSpace, kVkC, kVkM, kVkUp}) show.key(key);
+    state = f().playbackState();
+    EXPECT_TRUE(state.paused);
+    EXPECT_TRUE(state.captions);
+    EXPECT_FALSE(state.muted) << "a volume step ends a mute";
+    EXPECT_EQ(90, state.volume);
+    EXPECT_EQ("Welcome to Voxtally.", state.caption);
+
+    show.click(f().ImageNext);
+    show.advanceBy(1000);
+    state = f().playbackState();
+    EXPECT_EQ(1, state.slide);
+    EXPECT_EQ("What Voxtally does", state.title);
+    EXPECT_EQ("The main functions.", state.caption);
+}
+
+TEST(PlaybackState, BeforeTheFirstSlideAndInKioskMode) {
+    SimShow::Options options;
+    options.kioskIdleSeconds = 120;
+    SimShow show(options);
+    frmMain& f = show.launch();
+    const PlaybackState splash = f.playbackState();
+    EXPECT_EQ(-1, splash.slide);
+    EXPECT_EQ("", splash.title);
+    EXPECT_FALSE(splash.canLeave) << "only the operator ends a kiosk";
+}
+
 }  // namespace
 
 }  // namespace show

@@ -82,3 +82,12 @@ Module['publishSound'] = function (url, position, audioRuns, failed, volume, mut
     url: url, position: position, audioRuns: !!audioRuns, failed: !!failed, volume: volume, mute: !!mute,
   };
 };
+
+// The show's state as the viewer sees it (paused, captions, muted, volume, whether the viewer may
+// leave, the slide, its title and the caption on screen), reported by the program whenever it
+// changes: the page's controls and labels show it (showState.viewer and the "showstate" event).
+Module['reportPlaybackState'] = function (state) {
+  Module['showState'] = Module['showState'] || {};
+  Module['showState'].viewer = state;
+  window.dispatchEvent(new CustomEvent('showstate', { detail: state }));
+};

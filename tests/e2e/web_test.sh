@@ -2,11 +2,12 @@
 # The web build in Debian's Chromium, headless, driven by playwright-core (tests/e2e/web): see
 # web/web_test.js for what it proves. The site's sounds are replaced by short tones so the show
 # moves on quickly; the start music and slide 1's narration last long enough to watch them. Then
-# web/cache_test.js: a second visit comes from the browser's cache.
+# web/cache_test.js: a second visit comes from the browser's cache. First web/share_card_test.js:
+# the preview card of a shared link, made by tools/make-web-site.
 #
 # Usage: web_test.sh SITE_FOLDER PICTURES_FOLDER
-# playwright-core is installed once, from npm, into build-web/node_modules (never into the source
-# tree); PLAYWRIGHT_MODULES names another folder.
+# playwright-core and axe-core are installed once, from npm, into build-web/node-packages (never
+# into the source tree); PLAYWRIGHT_MODULES names another folder.
 set -uo pipefail
 source "$(dirname "$0")/lib.sh"
 
@@ -16,10 +17,10 @@ e2e_work_folder
 
 [[ -f "$site/index.html" ]] || e2e_fail "no web build in $site: run tools/build-web"
 modules=${PLAYWRIGHT_MODULES:-$E2E_DIR/../../build-web/node-packages}
-if [[ ! -d "$modules/node_modules/playwright-core" ]]; then
+if [[ ! -d "$modules/node_modules/playwright-core" || ! -d "$modules/node_modules/axe-core" ]]; then
   mkdir -p "$modules" && cp "$E2E_DIR/web/package.json" "$modules/" &&
     (cd "$modules" && npm install --no-audit --no-fund --loglevel=error >/dev/null) ||
-    e2e_fail "cannot install playwright-core from npm"
+    e2e_fail "cannot install playwright-core and axe-core from npm"
 fi
 
 # The site with tones for sounds; everything else is linked, not copied.
@@ -39,6 +40,7 @@ for sound in "$site"/Sound/*.mp3; do cp "$work/clip.mp3" "$work/site/Sound/$(bas
 tones 40 "$work/site/Sound/"Music.*.mp3
 tones 90 "$work/site/Sound/"Main.*.mp3
 
+node "$E2E_DIR/web/share_card_test.js" "$pictures" "$work" || e2e_fail "the shared link's preview card"
 NODE_PATH="$modules/node_modules" node "$E2E_DIR/web/web_test.js" "$work/site" "$pictures" "$work" ||
   e2e_fail "the web show in Chromium"
 NODE_PATH="$modules/node_modules" node "$E2E_DIR/web/cache_test.js" "$site" ||

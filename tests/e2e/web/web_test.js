@@ -1,20 +1,28 @@
-// The web build in Chromium, as a viewer meets it: nothing sounds and nothing ends before the
-// first click; the click on the play overlay starts the splash with sound; the start screen's
-// music plays; a real click on "Click to Start" opens slide 0, whose first cue changes its picture;
-// Right moves to slide 1, a click zooms its picture and another returns it; C shows captions, M
-// mutes and unmutes, Up and Down step the volume; the window resized to 1024x600 and 1920x1080
-// refits the stage within a frame; a hidden page pauses the show and showing it resumes it; Esc
-// in the browser's full screen only leaves full screen, and outside it ends the show, with the
-// closing page. On a phone in portrait and in landscape (390x844 and 844x390, three device pixels
-// a CSS pixel, touch), taps play the show from the play button through "Click to Start", the
-// title card and the slide's picture wholly on screen; the portrait one comes from a link with
-// advertising tags and the page's own slide=1, which opens slide 1. Started without a click (by a
-// script), the show goes on while the browser holds its sound back, until the first click lets it
-// play; with scripts off, the page says it needs them. The console holds no error.
+// The web build in Chromium, as a viewer meets it: nothing sounds and nothing ends before the first
+// click; the click on the play overlay starts the splash with sound; the start screen's music
+// plays; a real click on "Click to Start" opens slide 0, whose first cue changes its picture; Right
+// moves to slide 1, a click zooms its picture and another returns it; C shows captions, M mutes and
+// unmutes, Up and Down step the volume; a move of the mouse brings the control bar up, its captions
+// button acts as C does, and it goes by itself; the window resized to 1024x600 and 1920x1080 refits
+// the stage within a frame; a hidden page pauses the show and showing it resumes it; Esc in the
+// browser's full screen only leaves full screen, and outside it ends the show, with the closing
+// page. The canvas is named by the slide on it for assistive technology, the caption is repeated in
+// a live region, and axe-core finds no serious or critical fault on the play overlay, a slide with
+// the control bar up or the closing page. On a phone in portrait and in landscape (390x844 and
+// 844x390, three device pixels a CSS pixel, touch), taps play the show from the play button through
+// "Click to Start", the title card and the slide's picture wholly on screen; the portrait one comes
+// from a link with advertising tags and the page's own slide=1, which opens slide 1. There the
+// control bar comes up by a tap, clear of the stage, with targets of 44 CSS pixels at least; its
+// pause, captions, mute and volume change the show's own state, and leaving asks once before the
+// show ends. Upright, the caption is shown by the page below the stage, in type that can be read,
+// and not drawn by the show. Started without a click (by a script), the show goes on while the
+// browser holds its sound back, until the first click lets it play; with scripts off, the page says
+// it needs them. The console holds no error.
 //
 // Usage: node web_test.js SITE_FOLDER PICTURES_FOLDER WORK_FOLDER
 // The site's sounds are short tones (web_test.sh makes them), so the show moves on quickly.
 'use strict';
+const fs = require('fs');
 const path = require('path');
 const { serve } = require('../../../tools/serve-web');
 const b = require('./browser');
@@ -184,6 +192,98 @@ async function pausedNoteShown(cdp) {
     'abs(r-30/255)<0.01&&abs(g-45/255)<0.01&&abs(b-60/255)<0.01') > 500;
 }
 
+// The show's state as it reported it to the page (paused, captions, muted, volume, slide...).
+const viewer = async (cdp) => (await state(cdp)).viewer;
+
+// The control bar's place and its buttons' boxes, in CSS pixels, and whether it is shown.
+async function controlBar(cdp) {
+  return b.evaluate(cdp, `(() => {
+    const box = (e) => { const r = e.getBoundingClientRect(); return {x: r.x, y: r.y, width: r.width, height: r.height}; };
+    const bar = document.getElementById('controls');
+    const buttons = [...bar.querySelectorAll('button')].filter((e) => !e.hidden)
+      .map((e) => ({ name: e.dataset.control, ...box(e) }));
+    return { shown: bar.classList.contains('shown') && getComputedStyle(bar).opacity === '1',
+      bar: box(bar), stage: box(document.getElementById('screen')), buttons };
+  })()`);
+}
+
+// Brings the control bar up with a tap (or a move of the mouse) at a point that holds nothing of
+// the show.
+async function showControlBar(page, cdp, point, touch) {
+  await b.waitFor('the control bar does not come up', 20, async () => {
+    if ((await controlBar(cdp)).shown) return true;
+    if (touch) await b.tap(cdp, point.x, point.y);
+    else await page.mouse.move(point.x, point.y, { steps: 2 });
+    await b.sleep(300);
+    return (await controlBar(cdp)).shown;
+  });
+}
+
+// Taps or clicks a control of the bar until it acts once: a tap on the bar while it is hidden
+// only brings it up.
+async function useControl(page, cdp, name, touch) {
+  for (let attempt = 0; attempt < 2; attempt += 1) {
+    const before = (await state(cdp)).controlActions || 0;
+    const target = (await controlBar(cdp)).buttons.find((button) => button.name === name);
+    if (!target) throw new Error(`the control bar has no ${name}`);
+    const x = target.x + target.width / 2, y = target.y + target.height / 2;
+    if (touch) await b.tap(cdp, x, y);
+    else await page.mouse.click(x, y);
+    const acted = await b.waitFor(`${name} did not act`, 5,
+      async () => ((await state(cdp)).controlActions || 0) > before).catch(() => false);
+    if (acted) return;
+  }
+  throw new Error(`the control bar's ${name} did not act`);
+}
+
+// The caption's near-black box (16, 16, 16) in the band across the stage's bottom (logical pixels
+// 640 to 768), where the slide's picture and the page's white leave nothing else so dark.
+async function captionDrawn(cdp) {
+  const v = await view(cdp);
+  const k = v.fit * v.ratio;
+  const shot = path.join(work, 'screen.png');
+  await b.screenshot(cdp, shot);
+  b.crop(shot, Math.round(v.stage.x * v.ratio), Math.round((v.stage.y + 640 * v.fit) * v.ratio),
+    Math.round(1366 * k), Math.round(128 * k), path.join(work, 'band.png'));
+  return b.countPixels(path.join(work, 'band.png'), 'r<0.1&&g<0.1&&b<0.1') >= 1000 * k * k;
+}
+
+// The caption the page shows below the stage, or null when it shows none.
+const pageCaption = (cdp) => b.evaluate(cdp, `(() => {
+  const box = document.getElementById('page-caption');
+  if (box.hidden) return null;
+  const r = box.getBoundingClientRect();
+  return { text: box.textContent, y: r.y, height: r.height, fontSize: parseFloat(getComputedStyle(box).fontSize),
+    stageBottom: document.getElementById('screen').getBoundingClientRect().bottom };
+})()`);
+
+// The "Paused" note's dark slate box at the top of the stage in the middle, at any fit.
+async function pausedNoteShownScaled(cdp) {
+  const v = await view(cdp);
+  const k = v.fit * v.ratio;
+  const shot = path.join(work, 'screen.png');
+  await b.screenshot(cdp, shot);
+  b.crop(shot, Math.round((v.stage.x + 583 * v.fit) * v.ratio), Math.round(v.stage.y * v.ratio),
+    Math.round(200 * k), Math.round(60 * k), path.join(work, 'note.png'));
+  return b.countPixels(path.join(work, 'note.png'),
+    'abs(r-30/255)<0.03&&abs(g-45/255)<0.03&&abs(b-60/255)<0.03') > 500 * k * k;
+}
+
+// axe-core's audit of the page as it is: no serious or critical violation.
+async function expectAccessible(cdp, what) {
+  await b.evaluate(cdp, `${fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8')}; true`);
+  const violations = await b.evaluate(cdp, `axe.run(document, { resultTypes: ['violations'] }).then((r) => r.violations
+    .filter((v) => v.impact === 'serious' || v.impact === 'critical')
+    .map((v) => ({ id: v.id, impact: v.impact, nodes: v.nodes.slice(0, 3).map((n) => n.target.join(' ')) })))`);
+  if (violations.length) throw new Error(`${what}: axe-core found ${JSON.stringify(violations)}`);
+  console.log(`${what}: axe-core found no serious or critical violation`);
+}
+
+// What the page tells assistive technology: the canvas's label and the caption's live region.
+// The page keeps its own title.
+const spoken = (cdp) => b.evaluate(cdp, `({ label: canvas.getAttribute('aria-label'), role: canvas.getAttribute('role'),
+  caption: document.querySelector('[aria-live="polite"]').textContent, title: document.title })`);
+
 // The page hidden (another tab, a locked phone) or shown again, as the document reports it.
 async function setPageHidden(cdp, hidden) {
   await b.evaluate(cdp, hidden
@@ -207,6 +307,7 @@ async function run(page, cdp, url) {
     throw new Error(`before the first click: ${JSON.stringify({ waiting, audio, overlay })}`);
   }
   await shoot(cdp, 'play-overlay');
+  await expectAccessible(cdp, 'the play overlay');
 
   // A real click on the play button starts the splash with sound.
   const play = await b.evaluate(cdp, '(() => { const r = play.getBoundingClientRect(); return {x: r.x + r.width / 2, y: r.y + r.height / 2}; })()');
@@ -241,6 +342,8 @@ async function run(page, cdp, url) {
   await page.keyboard.press('Shift');
   await clickAt(page, cdp, 683, 491);
   await b.waitFor('slide 0 narration does not start', 20, async () => (await state(cdp)).sound.url.endsWith('Title.mp3'));
+  await b.waitFor('the canvas is not named by slide 0', 10, async () =>
+    (await spoken(cdp)).label === 'Voxtally presentation, slide 1 of 24: Your office and its exchange');
   // Slide 0's first cue tick replaces the diagram with the 16-call list.
   await expectPicture(cdp, 'call_list_16.jpg', 186, 0);
 
@@ -274,6 +377,21 @@ async function run(page, cdp, url) {
     return b.countPixels(path.join(work, 'band.png'), 'r>0.9&&g>0.9&&b>0.9') >= 200;
   });
   await shoot(cdp, 'captions');
+  // The canvas is named by the slide on it, and the caption drawn is the live region's text.
+  await b.waitFor('the caption is not told to assistive technology', 10, async () => {
+    const told = await spoken(cdp);
+    const caption = (await viewer(cdp)).caption;
+    const right = told.role === 'img' && told.label === 'Voxtally presentation, slide 2 of 24: What Voxtally does' &&
+      caption !== '' && told.caption === caption && told.title === 'Voxtally — a narrated tour';
+    if (!right) throw new Error(`told ${JSON.stringify(told)}, the caption drawn ${JSON.stringify(caption)}`);
+    return true;
+  });
+  // The slide is audited with the control bar up, the mouse resting on it.
+  await showControlBar(page, cdp, { x: 683, y: 300 }, false);
+  const resting = (await controlBar(cdp)).bar;
+  await page.mouse.move(resting.x + 3, resting.y + resting.height / 2, { steps: 2 });
+  await b.waitFor('the control bar does not stay up under the mouse', 10, async () => (await controlBar(cdp)).shown);
+  await expectAccessible(cdp, 'a slide with the control bar');
 
   // M mutes and unmutes; Up and Down step the volume.
   const sound = async () => (await state(cdp)).sound;
@@ -287,6 +405,15 @@ async function run(page, cdp, url) {
   await b.waitFor('Up does not raise the volume', 10, async () => (await sound()).volume > before.volume);
   await page.keyboard.press('ArrowDown');
   await b.waitFor('Down does not lower the volume', 10, async () => (await sound()).volume === before.volume);
+
+  // A move of the mouse brings the control bar up over the stage's bottom edge; its captions
+  // button switches the captions off as C does, and the bar goes by itself once the mouse rests.
+  await showControlBar(page, cdp, { x: 683, y: 300 }, false);
+  await shoot(cdp, 'control-bar-mouse');
+  await useControl(page, cdp, 'captions', false);
+  await b.waitFor('the captions button did not switch captions off', 10, async () => !(await viewer(cdp)).captions);
+  await page.mouse.move(683, 300, { steps: 2 });
+  await b.waitFor('the control bar does not go by itself', 20, async () => !(await controlBar(cdp)).shown);
 
   // The window made smaller and larger in the middle of the slide: the stage follows within a
   // frame, and the slide's picture is whole and in its place on it.
@@ -328,6 +455,7 @@ async function run(page, cdp, url) {
     throw new Error(`no closing page: ${closing}`);
   }
   await shoot(cdp, 'closing-page');
+  await expectAccessible(cdp, 'the closing page');
   console.log(`web show played in Chromium; ${shots} moments matched`);
 }
 
@@ -367,6 +495,83 @@ async function runPhone(page, cdp, url, name, warnings) {
     throw new Error(`${name}: ended ${ended}, the program's console warnings ${JSON.stringify(ours)}`);
   }
   console.log(`phone ${name}: played by taps to ${opensSlide1 ? 'slide 1' : 'slide 0'}, every picture whole`);
+  await controlBarByTaps(page, cdp, name);
+}
+
+// The control bar on a phone, by taps on slide 1 (whose narration is long): a tap where nothing
+// of the show is brings it up, clear of the stage (below it upright, beside it sideways), every
+// target at least 44 CSS pixels; pause, captions, mute and volume change the show's own state
+// and what it draws (upright, the caption is the page's, below the stage); leaving asks once, a
+// "Cancel" keeps the show, a "Leave" ends it.
+async function controlBarByTaps(page, cdp, name) {
+  await b.waitFor('slide 1 does not play', 30, async () => (await state(cdp)).sound.url.endsWith('Main.mp3'));
+  const v = await view(cdp);
+  // The page's margin beside or above the stage, which holds nothing of the show.
+  const free = v.stage.y > 40 ? { x: v.width / 2, y: v.stage.y / 2 } : { x: v.stage.x / 2, y: v.height / 2 };
+  await showControlBar(page, cdp, free, true);
+  const bar = await controlBar(cdp);
+  const small = bar.buttons.filter((button) => button.width < 44 || button.height < 44);
+  const clear = name === 'portrait' ? bar.bar.y >= bar.stage.y + bar.stage.height : bar.bar.x >= bar.stage.x + bar.stage.width;
+  if (small.length || !clear || bar.buttons.length < 7) {
+    throw new Error(`${name}: the control bar ${JSON.stringify(bar)}`);
+  }
+  await shoot(cdp, `${name}-control-bar`);
+
+  await useControl(page, cdp, 'pause', true);
+  await b.waitFor('the pause button did not pause the show', 15,
+    async () => (await viewer(cdp)).paused && (await pausedNoteShownScaled(cdp)) && soundHolds(cdp));
+  await shoot(cdp, `${name}-paused`);
+  await useControl(page, cdp, 'pause', true);
+  await b.waitFor('the pause button did not resume the show', 15,
+    async () => !(await viewer(cdp)).paused && soundMoves(cdp));
+
+  // Upright, the page shows the caption below the stage in type that can be read, and the show
+  // leaves it out of its picture; sideways, the show draws it under the slide's picture.
+  await useControl(page, cdp, 'captions', true);
+  await b.waitFor('the captions button shows no caption', 30, async () => {
+    const now = await viewer(cdp);
+    const shown = await pageCaption(cdp);
+    if (!now.captions || now.caption === '') return false;
+    if (name === 'landscape') return !shown && captionDrawn(cdp);
+    if (!shown || shown.text !== now.caption || shown.y < shown.stageBottom || shown.fontSize < 18) {
+      throw new Error(`the caption below the stage: ${JSON.stringify(shown)} for ${JSON.stringify(now.caption)}`);
+    }
+    return !(await captionDrawn(cdp));
+  });
+  await shoot(cdp, `${name}-captions`);
+
+  await useControl(page, cdp, 'mute', true);
+  await b.waitFor('the mute button did not mute', 10, async () => (await viewer(cdp)).muted && (await state(cdp)).sound.mute);
+  await useControl(page, cdp, 'mute', true);
+  await b.waitFor('the mute button again did not unmute', 10, async () => !(await state(cdp)).sound.mute);
+  const volume = (await viewer(cdp)).volume;
+  await useControl(page, cdp, 'volumeUp', true);
+  await b.waitFor('the volume button did not raise the volume', 10,
+    async () => (await viewer(cdp)).volume === volume + 10 && (await state(cdp)).sound.volume === volume + 10);
+
+  // Leaving asks first; "Cancel" keeps the show playing, "Leave" ends it without a second question.
+  const question = () => b.evaluate(cdp, `(() => { const d = document.getElementById('leave-dialog');
+    return d.hidden ? '' : d.innerText; })()`);
+  const answer = async (which) => {
+    const r = await b.evaluate(cdp, `(() => { const r = document.querySelector('[data-answer="${which}"]').getBoundingClientRect();
+      return {x: r.x + r.width / 2, y: r.y + r.height / 2, width: r.width, height: r.height}; })()`);
+    if (r.width < 44 || r.height < 44) throw new Error(`the answer ${which} is ${r.width}x${r.height}`);
+    await b.tap(cdp, r.x, r.y);
+  };
+  await useControl(page, cdp, 'leave', true);
+  await b.waitFor('leaving does not ask', 10, async () => (await question()).includes('Leave the presentation?'));
+  await shoot(cdp, `${name}-leave-question`);
+  await answer('cancel');
+  await b.waitFor('"Cancel" did not take the question away', 10, async () => (await question()) === '');
+  if ((await state(cdp)).ended) throw new Error('"Cancel" ended the show');
+  await b.waitFor('the show did not play on after "Cancel"', 15, () => soundMoves(cdp));
+  await showControlBar(page, cdp, free, true);
+  await useControl(page, cdp, 'leave', true);
+  await b.waitFor('leaving does not ask again', 10, async () => (await question()).includes('Leave the presentation?'));
+  await answer('leave');
+  await b.waitFor('"Leave" did not end the show', 20, async () => (await state(cdp)).ended);
+  if ((await question()) !== '' || (await controlBar(cdp)).shown) throw new Error('the question or the bar stayed after the show ended');
+  console.log(`phone ${name}: the control bar paused, captioned, muted and left the show by taps`);
 }
 
 // The page's own start without a click (as a script could call it): the browser holds the sound
