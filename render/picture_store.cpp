@@ -12,6 +12,7 @@
 #endif
 
 #include "assets/embedded_assets.h"
+#include "jpeg_decoder.h"
 #include "stage/picture.h"
 
 namespace show {
@@ -155,6 +156,11 @@ SurfaceHandle PictureStore::decodeBuiltIn(const Picture& picture, Uint32 pixelFo
     if (!asset) {
         error = "not built in";
         return nullptr;
+    }
+    SurfaceHandle direct = decodeJpegDirect(asset->data, asset->size, pixelFormat, error);
+    if (direct || !error.empty()) {
+        releaseCompressed(*asset);
+        return direct;
     }
     const SurfaceHandle decoded(
         IMG_Load_RW(SDL_RWFromConstMem(asset->data, static_cast<int>(asset->size)), 1));

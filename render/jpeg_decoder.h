@@ -1,0 +1,18 @@
+#pragma once
+#include <SDL_stdinc.h>
+
+#include <cstddef>
+#include <string>
+
+#include "platform/sdl/sdl_handles.h"
+
+namespace show {
+
+// Decodes a JPEG straight into a surface of a window's 32-bit pixel format, with no 24-bit image
+// in between, where libjpeg-turbo is at hand. Returns nullptr with the reason in `error` when
+// the JPEG cannot be decoded, and nullptr with `error` left empty when the data is no JPEG, the
+// format is not one it writes, or the build has no libjpeg-turbo: SDL_image is then the decoder.
+SurfaceHandle decodeJpegDirect(const void* data, std::size_t size, Uint32 pixelFormat,
+                               std::string& error);
+
+}  // namespace show

@@ -1,0 +1,7 @@
+#include "jpeg_decoder.h"
+
+namespace show {
+
+SurfaceHandle decodeJpegDirect(const void*, std::size_t, Uint32, std::string&) { return nullptr; }
+
+}  // namespace show
