@@ -2,6 +2,8 @@
 
 namespace show {
 
-SurfaceHandle decodeJpegDirect(const void*, std::size_t, Uint32, std::string&) { return nullptr; }
+SurfaceHandle decodeJpegDirect(const void*, std::size_t, Uint32, SurfaceHandle&, std::string&) {
+    return nullptr;
+}
 
 }  // namespace show

@@ -45,10 +45,11 @@ J_COLOR_SPACE layoutOf(Uint32 pixelFormat) {
 // Warnings about damaged data are not printed: what cannot be decoded is reported by the caller.
 void ignore(j_common_ptr) {}
 
-// Decodes into a surface made once the size is known; false with the reason on any failure.
-// Only plain C data lives here, as longjmp skips destructors.
+// Decodes into the spare surface when it fits (taking it: *spare becomes null), else into one made
+// once the size is known; false with the reason on any failure. Only plain C data lives here, as
+// longjmp skips destructors.
 bool decodeInto(const unsigned char* data, unsigned long size, Uint32 pixelFormat,
-                J_COLOR_SPACE layout, SDL_Surface** out, char* error) {
+                J_COLOR_SPACE layout, SDL_Surface** spare, SDL_Surface** out, char* error) {
     jpeg_decompress_struct decoder;
     Failure failure;
     decoder.err = jpeg_std_error(&failure.manager);
@@ -66,9 +67,15 @@ bool decodeInto(const unsigned char* data, unsigned long size, Uint32 pixelForma
     jpeg_read_header(&decoder, TRUE);
     decoder.out_color_space = layout;
     jpeg_start_decompress(&decoder);
-    surface =
-        SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(decoder.output_width),
-                                       static_cast<int>(decoder.output_height), 32, pixelFormat);
+    const auto width = static_cast<int>(decoder.output_width);
+    const auto height = static_cast<int>(decoder.output_height);
+    SDL_Surface* fits = *spare;
+    if (fits && fits->w == width && fits->h == height && fits->format->format == pixelFormat) {
+        surface = fits;
+        *spare = nullptr;
+    } else {
+        surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, pixelFormat);
+    }
     if (!surface) {
         jpeg_destroy_decompress(&decoder);
         SDL_strlcpy(error, SDL_GetError(), JMSG_LENGTH_MAX);
@@ -89,14 +96,17 @@ bool decodeInto(const unsigned char* data, unsigned long size, Uint32 pixelForma
 }  // namespace
 
 SurfaceHandle decodeJpegDirect(const void* data, std::size_t size, Uint32 pixelFormat,
-                               std::string& error) {
+                               SurfaceHandle& spare, std::string& error) {
     const auto* bytes = static_cast<const unsigned char*>(data);
     const J_COLOR_SPACE layout = layoutOf(pixelFormat);
     if (size < 3 || bytes[0] != 0xFF || bytes[1] != 0xD8 || layout == JCS_UNKNOWN) return nullptr;
     SDL_Surface* surface = nullptr;
     char message[JMSG_LENGTH_MAX] = {};
-    if (decodeInto(bytes, static_cast<unsigned long>(size), pixelFormat, layout, &surface, message))
-        return SurfaceHandle(surface);
+    SDL_Surface* unused = spare.release();
+    const bool decoded = decodeInto(bytes, static_cast<unsigned long>(size), pixelFormat, layout,
+                                    &unused, &surface, message);
+    spare.reset(unused);
+    if (decoded) return SurfaceHandle(surface);
     error = message[0] ? message : "cannot decode the JPEG";
     return nullptr;
 }

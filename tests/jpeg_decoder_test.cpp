@@ -1,6 +1,7 @@
 // JPEGs decoded straight into the window's pixel format give the pixels SDL_image's decoding and
 // a conversion give, opaque, in each 32-bit format a window has; damaged data is an error, never
-// the end of the program; anything else is left to SDL_image.
+// the end of the program; anything else is left to SDL_image; a spare of the picture's size is
+// decoded into.
 #include "render/jpeg_decoder.h"
 
 #include <SDL.h>
@@ -65,8 +66,9 @@ TEST(JpegDecoder, PicturesDecodeStraightIntoEachWindowFormatAsSdlImageDecodesThe
         const EmbeddedAsset& picture = asset(name);
         for (Uint32 format : formats) {
             std::string error;
+            SurfaceHandle noSpare;
             const SurfaceHandle direct =
-                decodeJpegDirect(picture.data, picture.size, format, error);
+                decodeJpegDirect(picture.data, picture.size, format, noSpare, error);
             ASSERT_TRUE(direct) << name << " in " << SDL_GetPixelFormatName(format) << ": "
                                 << error;
             const SurfaceHandle expected = decodedBySdlImage(picture, format);
@@ -101,11 +103,41 @@ TEST(JpegDecoder, DamagedDataIsAnErrorAndOtherDataIsLeftToSdlImage) {
     };
     for (const auto& row : rows) {
         std::string error;
+        SurfaceHandle noSpare;
         const SurfaceHandle surface =
-            decodeJpegDirect(row.data.data(), row.data.size(), row.format, error);
+            decodeJpegDirect(row.data.data(), row.data.size(), row.format, noSpare, error);
         EXPECT_FALSE(surface) << row.what;
         EXPECT_EQ(row.error, !error.empty()) << row.what << ": " << error;
     }
+}
+
+// The pixels of a picture no longer needed are decoded into when they fit, and left otherwise.
+TEST(JpegDecoder, ASpareOfThePicturesSizeIsDecodedInto) {
+    const Uint32 format = SDL_PIXELFORMAT_RGB888;
+    const EmbeddedAsset& before = asset("call_list_5.jpg");
+    const EmbeddedAsset& next = asset("call_list_10.jpg");
+    const EmbeddedAsset& small = asset("autoplay_on.jpg");
+    std::string error;
+    SurfaceHandle none;
+    const SurfaceHandle fresh = decodeJpegDirect(next.data, next.size, format, none, error);
+    ASSERT_TRUE(fresh) << error;
+
+    SurfaceHandle spare = decodeJpegDirect(before.data, before.size, format, none, error);
+    ASSERT_TRUE(spare) << error;
+    const SDL_Surface* pixels = spare.get();
+    const SurfaceHandle reused = decodeJpegDirect(next.data, next.size, format, spare, error);
+    ASSERT_TRUE(reused) << error;
+    EXPECT_EQ(pixels, reused.get());
+    EXPECT_FALSE(spare);
+    EXPECT_EQ(0, compare(reused.get(), fresh.get()).largest);
+
+    SurfaceHandle other = decodeJpegDirect(small.data, small.size, format, none, error);
+    ASSERT_TRUE(other) << error;
+    const SDL_Surface* kept = other.get();
+    const SurfaceHandle notReused = decodeJpegDirect(next.data, next.size, format, other, error);
+    ASSERT_TRUE(notReused) << error;
+    EXPECT_EQ(kept, other.get());
+    EXPECT_EQ(0, compare(notReused.get(), fresh.get()).largest);
 }
 
 }  // namespace show
