@@ -1,10 +1,10 @@
 #include "caption_painter.h"
 
 #include <SDL.h>
-#include <SDL_ttf.h>
 
 #include <algorithm>
 
+#include "shaped_text.h"
 #include "stage/caption_band.h"
 #include "ttf_text_measurer.h"
 
@@ -53,11 +53,10 @@ void CaptionPainter::draw(SDL_Renderer* renderer) {
 
 // Each line rendered on its own and centred in one image as wide as the widest line.
 bool CaptionPainter::render(SDL_Renderer* renderer) {
-    TTF_Font* font = fonts_.open(layout_->font);
     std::vector<SurfaceHandle> lines;
     int widest = 0;
     for (const std::string& line : layout_->lines) {
-        SurfaceHandle surface(TTF_RenderUTF8_Blended(font, line.c_str(), kTextColor));
+        SurfaceHandle surface = renderLine(fonts_, layout_->font, line, kTextColor);
         if (surface) widest = std::max(widest, surface->w);
         lines.push_back(std::move(surface));
     }

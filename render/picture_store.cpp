@@ -12,6 +12,7 @@
 #endif
 
 #include "assets/embedded_assets.h"
+#include "jpeg_decoder.h"
 #include "stage/picture.h"
 
 namespace show {
@@ -138,10 +139,14 @@ void PictureStore::decode(Entry& entry, std::unique_lock<std::mutex>& lock) {
     }
     if (entry.state == State::Decoded) return;
     entry.state = State::Decoding;
+    // Two threads may decode at once: the spare goes to one of them.
+    SurfaceHandle spare = std::move(spare_);
     lock.unlock();
     std::string error;
-    SurfaceHandle surface = decoder_(*entry.picture, pixelFormat_, error);
+    SurfaceHandle surface = decoder_ ? decoder_(*entry.picture, pixelFormat_, error)
+                                     : decodeBuiltIn(*entry.picture, pixelFormat_, error, &spare);
     lock.lock();
+    if (spare && !spare_) spare_ = std::move(spare);
     entry.surface = std::move(surface);
     entry.error = error;
     entry.state = State::Decoded;
@@ -150,11 +155,18 @@ void PictureStore::decode(Entry& entry, std::unique_lock<std::mutex>& lock) {
 
 // Runs on either thread: SDL keeps its error text per thread.
 SurfaceHandle PictureStore::decodeBuiltIn(const Picture& picture, Uint32 pixelFormat,
-                                          std::string& error) {
+                                          std::string& error, SurfaceHandle* spare) {
     const EmbeddedAsset* asset = findEmbeddedAsset(picture.file.c_str());
     if (!asset) {
         error = "not built in";
         return nullptr;
+    }
+    SurfaceHandle none;
+    SurfaceHandle direct =
+        decodeJpegDirect(asset->data, asset->size, pixelFormat, spare ? *spare : none, error);
+    if (direct || !error.empty()) {
+        releaseCompressed(*asset);
+        return direct;
     }
     const SurfaceHandle decoded(
         IMG_Load_RW(SDL_RWFromConstMem(asset->data, static_cast<int>(asset->size)), 1));
@@ -202,7 +214,7 @@ void PictureStore::makeTexture(Entry& entry, SDL_Renderer* renderer) {
     } else {
         entry.error = SDL_GetError();
     }
-    entry.surface.reset();
+    spare_ = std::move(entry.surface);
 }
 
 std::size_t PictureStore::decodedCount() {

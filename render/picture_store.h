@@ -33,9 +33,10 @@ public:
     // cannot be decoded when drawn is reported to `errors` once and not tried again; one that
     // fails ahead of time is only tried again when drawn. The worker calls `decoded` (on its
     // thread, with the store unlocked) each time it has decoded a picture, so the drawing thread
-    // can make its texture ahead.
+    // can make its texture ahead. Without a decoder of its own, the store decodes the built-in
+    // pictures, each into the pixels of the last one made a texture where they fit.
     PictureStore(Uint32 pixelFormat, std::ostream& errors, std::function<void()> decoded = {},
-                 Decoder decoder = decodeBuiltIn);
+                 Decoder decoder = {});
     ~PictureStore();
     PictureStore(const PictureStore&) = delete;
     PictureStore& operator=(const PictureStore&) = delete;
@@ -54,9 +55,9 @@ public:
     // How many pictures are decoded now, as pixels or as textures.
     std::size_t decodedCount();
 
-    // Decodes a picture built into the program.
+    // Decodes a picture built into the program; into `spare` where it fits (decodeJpegDirect).
     static SurfaceHandle decodeBuiltIn(const Picture& picture, Uint32 pixelFormat,
-                                       std::string& error);
+                                       std::string& error, SurfaceHandle* spare = nullptr);
 
 private:
     enum class State { Waiting, Queued, Decoding, Decoded };
@@ -88,6 +89,9 @@ private:
     std::condition_variable changed_;
     std::map<const Picture*, Entry> entries_;
     std::deque<Entry*> queue_;
+    // The pixels of the picture last made a texture, kept to decode the next one into: a fresh
+    // block would have to be mapped and cleared by the system, page by page.
+    SurfaceHandle spare_;
     bool stopping_ = false;
     std::thread worker_;
 };

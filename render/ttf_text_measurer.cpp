@@ -2,10 +2,12 @@
 
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <system_error>
 
 #include "assets/embedded_assets.h"
+#include "shaped_text.h"
 
 namespace show {
 
@@ -29,6 +31,7 @@ TtfFonts::~TtfFonts() {
     waitForBackground();
     // Every font is closed before the library.
     fonts_.clear();
+    fallbackFonts_.clear();
     TTF_Quit();
 }
 
@@ -75,14 +78,41 @@ TTF_Font* TtfFonts::openNow(const FontSpec& font, const char* sample) const {
     return opened;
 }
 
-PixelSize TtfFonts::measure(const FontSpec& font, const std::string& text) const {
-    TTF_Font* f = open(font);
-    int w = 0;
-    int h = 0;
-    if (TTF_SizeUTF8(f, text.c_str(), &w, &h) != 0) {
-        throw std::runtime_error(std::string("TTF_SizeUTF8: ") + TTF_GetError());
+TTF_Font* TtfFonts::font(const FontSpec& font, int number) const {
+    if (number <= 0 || number > static_cast<int>(fallbackFiles_.size())) return open(font);
+    const auto key = std::make_pair(number, fontPixelSize(font));
+    auto it = fallbackFonts_.find(key);
+    if (it == fallbackFonts_.end()) {
+        const std::string& file = fallbackFiles_[static_cast<std::size_t>(number - 1)];
+        it = fallbackFonts_.emplace(key, FontHandle(TTF_OpenFont(file.c_str(), key.second))).first;
     }
-    return {w, TTF_FontHeight(f)};
+    return it->second.get();
+}
+
+int TtfFonts::chooseFont(const FontSpec& spec, char32_t c, int preferred) const {
+    const auto has = [&](int number) {
+        TTF_Font* f = font(spec, number);
+        return f && TTF_GlyphIsProvided32(f, c) != 0;
+    };
+    if (has(preferred)) return preferred;
+    if (preferred != 0 && has(0)) return 0;
+    const int found = static_cast<int>(fallbackFiles_.size());
+    for (int number = 1; number <= found; ++number) {
+        if (number != preferred && has(number)) return number;
+    }
+    if (missing_.count(c)) return 0;
+    const std::string file = fallback_.fileFor(c);
+    if (!file.empty() &&
+        std::find(fallbackFiles_.begin(), fallbackFiles_.end(), file) == fallbackFiles_.end()) {
+        fallbackFiles_.push_back(file);
+        if (has(found + 1)) return found + 1;
+    }
+    missing_.insert(c);
+    return 0;
+}
+
+PixelSize TtfFonts::measure(const FontSpec& font, const std::string& text) const {
+    return {lineWidth(shapeLine(*this, font, text)), TTF_FontHeight(open(font))};
 }
 
 }  // namespace show

@@ -85,6 +85,8 @@ TEST(CaptionLayout, TextIsWrappedToTheBoxAndCutWithAnEllipsisAfterThreeLines) {
         {"a word longer than a line is broken", repeated("x", 60), 2, false},
         {"letters beyond ASCII never split", repeated("\xC3\xBC\xE2\x80\x94\xF0\x9F\x93\x9E", 200),
          3, true},
+        {"Hebrew cut after three lines", repeated("כל שיחה ", 80), 3, true},
+        {"Arabic cut after three lines", repeated("كل مكالمة ", 80), 3, true},
         {"a thousand short lines", numberedLines(1000), 3, true},
         {"a hundred thousand characters", repeated("a", 100000), 3, true},
     };

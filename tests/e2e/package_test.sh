@@ -39,10 +39,13 @@ mkdir -p "$admin/info" "$admin/updates" "$admin/triggers"
 : >"$admin/status"
 arch=$(dpkg --print-architecture)
 while read -r dependency; do
-  dpkg-query -s "$dependency:$arch" >>"$admin/status" 2>/dev/null ||
+  # A package for every architecture (the fonts) is known by its bare name.
+  known=$dependency:$arch
+  dpkg-query -s "$known" >/dev/null 2>&1 || known=$dependency
+  dpkg-query -s "$known" >>"$admin/status" 2>/dev/null ||
     e2e_fail "the dependency $dependency is not installed here"
   echo >>"$admin/status"
-  : >"$admin/info/$(dpkg-query -W -f '${binary:Package}' "$dependency:$arch").list"
+  : >"$admin/info/$(dpkg-query -W -f '${binary:Package}' "$known").list"
 done < <(dpkg-deb -f "$deb" Depends | tr ',' '\n' | sed -E 's/^ *//; s/[ (:].*//')
 dpkg=(dpkg --root="$root" --log="$work/dpkg.log" --force-not-root)
 # Slim systems tell dpkg to leave out documentation and manual pages; here every file counts.

@@ -1,0 +1,7 @@
+#include "character_class.h"
+
+namespace show {
+
+CharacterClass classifyCharacter(char32_t) { return {}; }
+
+}  // namespace show
