@@ -28,6 +28,11 @@ readonly MODEL=/usr/share/pocketsphinx/model/en-us  # the recogniser that times 
 # at the common rate "A serial link carries the call records." would still be
 # heard when the next picture's sentence has to start.
 readonly SPEED=87 TIMED_SPEED=95
+# A listener hears tempo in syllables: at the common rate a text of short
+# words (dates, lists) sounds slow and one of long words hurried. These
+# narrations get a rate of their own so that their syllables come about as
+# fast as the others'.
+declare -Ar SPEED_OF=([Web]=94 [Graphic]=84)
 readonly SHOW_WPM_MIN=140 SHOW_WPM_MAX=150 WPM_MIN=125 WPM_MAX=165
 readonly SENTENCE_GAP=0.45      # silence between two sentences of one paragraph
 readonly TOPIC_GAP=0.9          # silence after a paragraph: the topic changes
@@ -210,12 +215,12 @@ loudness() {
 # limiter takes a little loudness off the loudest clips, so a second pass
 # corrects the gain from what the first one measured.
 level() {
-  local in=$1 out=$2 target=$3 rate=$4 gain lufs
+  local in=$1 out=$2 target=$3 rate=$4 ceiling=${5:-$LIMIT_DBTP} gain lufs
   read -r lufs _ < <(loudness "$in")
   gain=$(calc "$target - $lufs")
   for _ in 1 2; do
     ffmpeg -nostdin -v error -y -i "$in" -af "volume=${gain}dB:precision=double,aresample=$((rate * 4)),\
-alimiter=limit=$(calc "10 ^ ($LIMIT_DBTP / 20)"):attack=2:release=40:level=disabled:latency=1,aresample=$rate" \
+alimiter=limit=$(calc "10 ^ ($ceiling / 20)"):attack=2:release=40:level=disabled:latency=1,aresample=$rate" \
       -c:a pcm_s16le -bitexact "$out"
     read -r lufs _ < <(loudness "$out")
     gain=$(calc "$gain + $target - $lufs")
@@ -232,15 +237,22 @@ encode() {
 
 # Levels a WAV to a loudness and encodes it. The decoded MP3 measures about
 # 0.4 LU quieter than the WAV it came from, so the level is set a second time,
-# aiming off by what the first MP3 missed.
+# aiming off by what the first MP3 missed. Encoding can also lift the true
+# peak over LIMIT_DBTP; then the limiter runs again, as much lower as the MP3
+# went over.
 levelAndEncode() {
-  local in=$1 out=$2 target=$3 rate=$4 bitrate=$5 aim=$3 lufs
+  local in=$1 out=$2 target=$3 rate=$4 bitrate=$5 aim=$3 lufs peak
   level "$in" "$work/leveled.wav" "$aim" "$rate"
   encode "$work/leveled.wav" "$out" "$rate" "$bitrate"
   read -r lufs _ < <(loudness "$out")
   aim=$(calc "$aim + $target - $lufs")
   level "$in" "$work/leveled.wav" "$aim" "$rate"
   encode "$work/leveled.wav" "$out" "$rate" "$bitrate"
+  read -r _ peak < <(loudness "$out")
+  if isTrue "$peak > $LIMIT_DBTP"; then
+    level "$in" "$work/leveled.wav" "$aim" "$rate" "$(calc "2 * $LIMIT_DBTP - $peak")"
+    encode "$work/leveled.wav" "$out" "$rate" "$bitrate"
+  fi
 }
 
 # Prints the narration text without comment lines.
@@ -252,9 +264,9 @@ spokenWords() { spokenText "$1" | sed 's/^@[0-9.]*//'; }
 wordCount() { spokenWords "$1" | wc -w; }
 
 buildPlain() {
-  local text=$1 out=$2
+  local name=$1 text=$2 out=$3
   silence "$LEAD_IN" "$work/lead.wav"
-  speak "$work/speech.wav" 1 "$SPEED" < <(spokenText "$text")
+  speak "$work/speech.wav" 1 "${SPEED_OF[$name]:-$SPEED}" < <(spokenText "$text")
   spokenAt "$(soxi -s "$work/lead.wav")" 1 >"$work/captions.tsv"
   silence "$TAIL" "$work/tail.wav"
   sox -R "$work/lead.wav" "$work/speech.wav" "$work/tail.wav" "$out"
@@ -338,7 +350,7 @@ buildNarrations() {
     if grep -q '^@' "$text"; then
       buildTimed "$name" "$text" "$work/voice.wav"
     else
-      buildPlain "$text" "$work/voice.wav"
+      buildPlain "$name" "$text" "$work/voice.wav"
     fi
     sox -R "$work/voice.wav" "$work/filtered.wav" highpass 70 trim "${CODEC_DELAY}s"
     levelAndEncode "$work/filtered.wav" "$here/$name.mp3" "$VOICE_LUFS" "$RATE" "$BITRATE"

@@ -55,11 +55,14 @@ def quietest(samples, first, last, window):
 
 
 def halfSine(samples, first, count, rising):
-    """Fades samples[first:first+count] in (rising) or out with a half-sine."""
+    """Fades samples[first:first+count] in (rising) or out with a half-sine,
+    the curve of sox's "fade h" that fades a sentence's edges: it leaves and
+    reaches silence flat, so a phrase that still sounds at the break ends
+    without a click."""
     for k in range(max(count, 1)):
         at = first + k
         if 0 <= at < len(samples):
-            gain = math.sin(math.pi / 2 * (k / count if rising else 1 - (k + 1) / count))
+            gain = (1 - math.cos(math.pi * (k / count if rising else 1 - (k + 1) / count))) / 2
             samples[at] = int(round(samples[at] * gain))
 
 
