@@ -153,7 +153,7 @@ SurfaceHandle PictureStore::decodeBuiltIn(const Picture& picture, Uint32 pixelFo
                                           std::string& error) {
     const EmbeddedAsset* asset = findEmbeddedAsset(picture.file.c_str());
     if (!asset) {
-        error = "not built in";
+        error = missingAssetReason(picture.file.c_str());
         return nullptr;
     }
     const SurfaceHandle decoded(
