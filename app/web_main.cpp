@@ -71,20 +71,34 @@ std::vector<std::string> picturesOfSlide(Stage& stage, int slide) {
 
 // What the show needs, in the order it is heard and seen: the start music, then slide by slide
 // from the one the show opens with, its narration, captions and pictures not built in, with the
-// wait clip after the first. A picture comes with the first slide that shows it.
+// wait clip after the first. A picture comes with the first slide that shows it; the controls'
+// pictures (the buttons), which every slide shows, with the first slide's narration.
 std::vector<std::string> filesInShowOrder(Stage& stage, int firstSlide) {
     const std::vector<std::string> onSite = siteOnlyPictures();
+    std::vector<std::string> slidePictures;
+    for (int slide = 0; slide < kSlideCount; ++slide) {
+        for (const std::string& file : picturesOfSlide(stage, slide))
+            slidePictures.push_back("pictures/" + file);
+    }
     std::vector<std::string> urls{"Sound/Music.mp3"};
+    auto addPicture = [&](const std::string& url) {
+        if (std::find(onSite.begin(), onSite.end(), url) != onSite.end() &&
+            std::find(urls.begin(), urls.end(), url) == urls.end())
+            urls.push_back(url);
+    };
     auto addSlide = [&](int slide) {
         const std::string narration = kSlides[slide].narration;
         urls.push_back("Sound/" + narration);
         urls.push_back("Sound/" + narration.substr(0, narration.rfind('.')) + ".vtt");
-        for (const std::string& file : picturesOfSlide(stage, slide)) {
-            const std::string url = "pictures/" + file;
-            if (std::find(onSite.begin(), onSite.end(), url) != onSite.end() &&
-                std::find(urls.begin(), urls.end(), url) == urls.end())
-                urls.push_back(url);
+        if (slide == firstSlide) {
+            for (const std::string& url : onSite) {
+                if (std::find(slidePictures.begin(), slidePictures.end(), url) ==
+                    slidePictures.end())
+                    addPicture(url);
+            }
         }
+        for (const std::string& file : picturesOfSlide(stage, slide))
+            addPicture("pictures/" + file);
         if (slide == firstSlide) urls.push_back("Sound/Wait.mp3");
     };
     for (int slide = firstSlide; slide < kSlideCount; ++slide) addSlide(slide);
