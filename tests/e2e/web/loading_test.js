@@ -1,9 +1,10 @@
 // The web build loading over a slow link and with files missing, in Chromium, served by
 // tools/serve-web:
 // - At 1.6 Mbit/s with 150 ms latency (CDP's network throttling, the browser's cache off): the
-//   play overlay shows a bar of the bytes arrived while the program loads; a click made before the
-//   program is ready is answered at once ("Starting…") and the show starts once it is; the start
-//   music is fetched before any picture, with the first narration, and it plays on the start screen.
+//   play overlay counts the bytes arrived while the program loads, in words and as a bar; a click
+//   made before the program is ready is answered at once ("Starting…") and the show starts once it
+//   is; the start music is fetched before any picture, with the first narration, and it plays on
+//   the start screen.
 // - The program file refused by the server: the overlay says so in a sentence with a button, which
 //   loads the page again (then served).
 // - Slide 1's picture and narration missing from the site, so answered with HTTP 404 (the page
@@ -99,20 +100,19 @@ async function runSlowLink(page, cdp, url, errors) {
   });
   await page.goto(url, { waitUntil: 'commit' });
 
-  // Part of the program has arrived: the bar shows it, in bytes and in white.
+  // Part of the program has arrived, in bytes; a click then, long before the program is ready,
+  // is answered at once, and the bar still shows what has arrived, in white.
   const loading = await b.waitFor('no loading progress shown', 60, async () => {
     const s = await state(cdp);
-    if (!s.loading || !(s.loading.fraction > 0 && s.loading.fraction < 0.5) || s.ready) return false;
-    return /^Loading [0-9.]+ of [0-9.]+ MB$/.test(s.loading.text) && (await barShown(cdp)) > 20 && s.loading;
+    return s.loading && s.loading.fraction > 0.05 && s.loading.fraction < 0.3 && !s.ready &&
+      /^Loading [0-9.]+ of [0-9.]+ MB$/.test(s.loading.text) && s.loading;
   });
-  await shoot(cdp, 'progress');
-
-  // A click before the program is ready is answered at once.
   await clickPlay(page, cdp);
   const clicked = await state(cdp);
   if (clicked.ready || clicked.loading.text !== 'Starting…') {
     throw new Error(`the click was not answered at once: ${JSON.stringify(clicked)}`);
   }
+  if (!((await barShown(cdp)) > 20)) throw new Error('the bar shows nothing arrived');
   await shoot(cdp, 'starting');
 
   // The show starts by itself once the program is ready, and the start screen's music plays.
