@@ -5,9 +5,12 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <exception>
 #include <functional>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -18,6 +21,7 @@
 #include "app/page_address.h"
 #include "app/play_in_window.h"
 #include "app/sdl_event_loop.h"
+#include "engine/cue_tables.h"
 #include "engine/frm_main.h"
 #include "engine/slide_table.h"
 #include "platform/sdl/mixer_player.h"
@@ -57,18 +61,67 @@ EM_JS(void, reportPlaybackState, (int paused, int captions, int muted, int volum
 });
 // clang-format on
 
-// What the show needs, in the order it needs it: the start music, the pictures, then each slide's
-// narration and captions, with the wait clip after the first.
-std::vector<std::string> filesInShowOrder() {
-    std::vector<std::string> urls{"Sound/Music.mp3"};
-    for (const std::string& picture : siteOnlyPictures()) urls.push_back(picture);
+// The files of the pictures a slide shows: its own and every frame its cues show.
+std::vector<std::string> picturesOfSlide(Stage& stage, int slide) {
+    std::vector<std::string> files;
+    auto add = [&](const PictureBox& box) {
+        if (box.picture()) files.push_back(box.picture()->file);
+    };
+    auto addAll = [&](const ElementArray<PictureBox>& frames) {
+        for (int i = 0; i < frames.size(); ++i) add(frames[i]);
+    };
+    const SlideRow& row = kSlides[slide];
+    add(row.picture.in(stage));
+    if (const auto* frames = row.picture.arrayIn(stage)) addAll(*frames);
+    if (row.cues) addAll(stage.*(row.cues->frames));
+    return files;
+}
+
+// What the show needs, in the order it is heard and seen: the start music, then slide by slide
+// from the one the show opens with, its narration, captions and pictures not built in, with the
+// wait clip after the first. A picture comes with the first slide that shows it; the controls'
+// pictures (the buttons), which every slide shows, with the first slide's narration.
+std::vector<std::string> filesInShowOrder(Stage& stage, int firstSlide) {
+    const std::vector<std::string> onSite = siteOnlyPictures();
+    std::vector<std::string> slidePictures;
     for (int slide = 0; slide < kSlideCount; ++slide) {
+        for (const std::string& file : picturesOfSlide(stage, slide))
+            slidePictures.push_back("pictures/" + file);
+    }
+    std::vector<std::string> urls{"Sound/Music.mp3"};
+    auto addPicture = [&](const std::string& url) {
+        if (std::find(onSite.begin(), onSite.end(), url) != onSite.end() &&
+            std::find(urls.begin(), urls.end(), url) == urls.end())
+            urls.push_back(url);
+    };
+    auto addSlide = [&](int slide) {
         const std::string narration = kSlides[slide].narration;
         urls.push_back("Sound/" + narration);
         urls.push_back("Sound/" + narration.substr(0, narration.rfind('.')) + ".vtt");
-        if (slide == 0) urls.push_back("Sound/Wait.mp3");
-    }
+        if (slide == firstSlide) {
+            for (const std::string& url : onSite) {
+                if (std::find(slidePictures.begin(), slidePictures.end(), url) ==
+                    slidePictures.end())
+                    addPicture(url);
+            }
+        }
+        for (const std::string& file : picturesOfSlide(stage, slide))
+            addPicture("pictures/" + file);
+        if (slide == firstSlide) urls.push_back("Sound/Wait.mp3");
+    };
+    for (int slide = firstSlide; slide < kSlideCount; ++slide) addSlide(slide);
+    for (int slide = 0; slide < firstSlide; ++slide) addSlide(slide);
     return urls;
+}
+
+// The title of the slide that first shows each picture, by the picture's file.
+std::map<std::string, std::string> slideTitlesByPicture(Stage& stage) {
+    std::map<std::string, std::string> titles;
+    for (int slide = 0; slide < kSlideCount; ++slide) {
+        for (const std::string& file : picturesOfSlide(stage, slide))
+            titles.emplace(file, kSlideTitles[slide]);
+    }
+    return titles;
 }
 
 // Tells the show whenever its page is hidden or shown again, for as long as it lives.
@@ -122,8 +175,17 @@ void runShow(const ShowOptions& options) {
     const auto followInAddress = [](int slide) { replacePageHash(slideHash(slide)); };
     std::unique_ptr<PageKeys> controls;
     std::unique_ptr<PlaybackStateReport> report;
+    // The stage as it starts, to look up which slide shows which picture. A picture the page
+    // cannot fetch shows its slide's title in a panel in its place.
+    Stage initial(clock, fonts);
+    const std::map<std::string, std::string> titles = slideTitlesByPicture(initial);
+    auto titleOf = [&titles](const Picture& picture) {
+        auto it = titles.find(picture.file);
+        return it != titles.end() ? it->second : std::string();
+    };
     playInWindow(options, {"presentation", clock, player, fonts, stop, followInAddress},
                  [&](StageRenderer& renderer, SdlEventLoop& loop, const frmMain& form) {
+                     renderer.standInForMissingPictures(titleOf);
                      visibility =
                          std::make_unique<PageVisibilityWatch>(loop.pageVisibilityReporter());
                      controls = std::make_unique<PageKeys>(loop.pageKeyReporter());
@@ -137,7 +199,7 @@ void runShow(const ShowOptions& options) {
                          report->update();
                      });
                      showFirstFrame();
-                     prefetchSiteFiles(filesInShowOrder());
+                     prefetchSiteFiles(filesInShowOrder(initial, options.firstSlide.value_or(0)));
                      mixer.open();
                  });
 }

@@ -11,4 +11,6 @@ const EmbeddedAsset* findEmbeddedAsset(const char* name) {
     return nullptr;
 }
 
+const char* missingAssetReason(const char*) { return "not built in"; }
+
 }  // namespace show

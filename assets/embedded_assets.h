@@ -19,5 +19,8 @@ extern const std::size_t kEmbeddedAssetCount;
 // The asset with this file name, or nullptr. The web build defines it in
 // platform/web/site_assets.cpp instead, where most pictures are fetched from the site.
 const EmbeddedAsset* findEmbeddedAsset(const char* name);
+// Why findEmbeddedAsset found nothing for the name, as the one who built or hosts the program
+// would act on it.
+const char* missingAssetReason(const char* name);
 
 }  // namespace show

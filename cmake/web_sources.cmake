@@ -23,5 +23,23 @@ foreach(picture IN LISTS SHOW_WEB_ALL_PICTURES)
     list(APPEND SHOW_WEB_LATER_PICTURES "${picture}")
   endif()
 endforeach()
-file(GLOB SHOW_WEB_FONTS CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/assets/fonts/*.ttf")
-list(APPEND SHOW_EMBED_ARGUMENTS ${SHOW_WEB_FONTS} --sizes-only ${SHOW_WEB_LATER_PICTURES})
+# The fonts are the larger part of the program's first bytes: the page's copies keep only the
+# Latin letters, digits, punctuation and signs of Western European text (about an eighth of each
+# font), cut by Debian's fontTools for the system's Python (python3-fonttools).
+set(SHOW_FONT_PYTHON /usr/bin/python3 CACHE FILEPATH "The Python with fontTools that cuts the web build's fonts")
+set(SHOW_WEB_FONT_CHARACTERS "U+0020-007E,U+00A0-017F,U+2010-2027,U+2030-203A,U+20AC,U+2122")
+file(GLOB SHOW_WEB_FULL_FONTS CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/assets/fonts/*.ttf")
+set(SHOW_EMBED_MADE)
+foreach(font IN LISTS SHOW_WEB_FULL_FONTS)
+  get_filename_component(font_name "${font}" NAME)
+  set(cut "${CMAKE_BINARY_DIR}/web_fonts/${font_name}")
+  add_custom_command(
+    OUTPUT "${cut}"
+    COMMAND "${CMAKE_COMMAND}" -E make_directory "${CMAKE_BINARY_DIR}/web_fonts"
+    COMMAND "${SHOW_FONT_PYTHON}" -m fontTools.subset "${font}" "--unicodes=${SHOW_WEB_FONT_CHARACTERS}"
+      "--layout-features=*" "--output-file=${cut}"
+    DEPENDS "${font}"
+    COMMENT "Keeping the Latin letters of ${font_name}")
+  list(APPEND SHOW_EMBED_MADE "${cut}")
+endforeach()
+list(APPEND SHOW_EMBED_ARGUMENTS ${SHOW_EMBED_MADE} --sizes-only ${SHOW_WEB_LATER_PICTURES})

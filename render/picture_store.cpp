@@ -158,7 +158,7 @@ SurfaceHandle PictureStore::decodeBuiltIn(const Picture& picture, Uint32 pixelFo
                                           std::string& error, SurfaceHandle* spare) {
     const EmbeddedAsset* asset = findEmbeddedAsset(picture.file.c_str());
     if (!asset) {
-        error = "not built in";
+        error = missingAssetReason(picture.file.c_str());
         return nullptr;
     }
     SurfaceHandle none;

@@ -30,6 +30,11 @@ constexpr Rgb kTooltipEdge = 0x767676;
 constexpr Rgb kTooltipText = 0x000000;
 constexpr int kTooltipBelowPointer = 20;
 constexpr int kTooltipPadding = 3;
+// The panel in place of a picture that cannot be shown: quiet greys, the title in dark text.
+constexpr Rgb kStandInFill = 0xE6E9ED;
+constexpr Rgb kStandInEdge = 0xB4BCC6;
+constexpr Rgb kStandInText = 0x2E3A48;
+const FontSpec kStandInFont{"Arial", 14.25, true, false};
 const FontSpec kTooltipFont{"MS Sans Serif", 8.25, false, false};
 
 int logicalPixels(double twips) { return static_cast<int>(std::lround(twips / kTwipsPerPixel)); }
@@ -186,13 +191,27 @@ void StageRenderer::drawPicture(const PictureBox& box) {
     SDL_Rect source, target;
     if (!pictureRects(box, source, target)) return;
     SDL_Texture* texture = pictures_->texture(renderer_.get(), *box.picture());
-    if (!texture) return;
+    if (!texture) return drawStandIn(*box.picture(), target);
     // A picture at its own size on a screen of whole scale becomes squares of screen pixels, as
     // sharp as a 96-dpi picture gets; stretched (zoomed) or at a fractional scale it is smoothed,
     // so that letters and digits are not doubled unevenly.
     const bool pixelSquares = wholeScale_ && !box.stretch();
     SDL_SetTextureScaleMode(texture, pixelSquares ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     SDL_RenderCopy(renderer_.get(), texture, box.stretch() ? nullptr : &source, &target);
+}
+
+void StageRenderer::drawStandIn(const Picture& picture, const SDL_Rect& area) {
+    if (!titleOf_) return;
+    setColor(kStandInFill);
+    SDL_RenderFillRect(renderer_.get(), &area);
+    setColor(kStandInEdge);
+    SDL_RenderDrawRect(renderer_.get(), &area);
+    const TextImage* text =
+        textImage(standInTexts_[&picture], titleOf_(picture), kStandInFont, kStandInText);
+    if (!text) return;
+    const SDL_Rect at{area.x + (area.w - text->width) / 2, area.y + (area.h - text->height) / 2,
+                      text->width, text->height};
+    SDL_RenderCopy(renderer_.get(), text->texture.get(), nullptr, &at);
 }
 
 // The part of the picture shown (unless stretched) and where it goes; false if nothing shows.

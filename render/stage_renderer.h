@@ -19,6 +19,7 @@ class Line;
 class NotePainter;
 class PictureBox;
 class PictureStore;
+struct Picture;
 class PicturesDue;
 class DrawTarget;
 class Stage;
@@ -58,6 +59,11 @@ public:
     // Keeps the pictures on screen and those due soon decoded, and frees every other; makes the
     // textures of those the worker has decoded.
     void keepPicturesDue();
+    // Where a picture cannot be shown, draws a plain panel with its title in the picture's place
+    // instead of leaving the place empty: for a page whose pictures come over the network.
+    void standInForMissingPictures(std::function<std::string(const Picture&)> titleOf) {
+        titleOf_ = std::move(titleOf);
+    }
 
 private:
     // A rendered run of text, kept until its text, colour or font changes.
@@ -75,6 +81,7 @@ private:
     void setColor(Rgb color);
     std::vector<DamageTracker::Look> looks(const TooltipTracker& tooltip);
     void drawPicture(const PictureBox& box);
+    void drawStandIn(const Picture& picture, const SDL_Rect& area);
     bool pictureRects(const PictureBox& box, SDL_Rect& source, SDL_Rect& target) const;
     void drawLabel(const Label& label);
     const TextImage* labelRects(const Label& label, SDL_Rect& area, SDL_Rect& target);
@@ -97,6 +104,8 @@ private:
     std::map<const Label*, TextImage> labelTexts_;
     TextImage tooltipText_;
     bool captionsElsewhere_ = false;
+    std::function<std::string(const Picture&)> titleOf_;
+    std::map<const Picture*, TextImage> standInTexts_;
     DamageTracker damage_;
     std::set<const StageElement*> leftOut_;
     // Drawable pixels per logical pixel.

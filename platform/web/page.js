@@ -2,35 +2,85 @@
 //
 // The site's files that the program fetches while it runs (sounds, captions, pictures), each fetched
 // once and kept. Files asked for ahead of time are fetched a few at a time in the order asked, so
-// that what the show needs first arrives first; a file the program asks for at once jumps the
-// queue. A file that cannot be fetched counts as missing and is tried afresh when next asked for.
+// that what the show needs first arrives first. A file the program asks for at once is fetched at
+// once, and no further file asked for ahead starts until it has arrived: it has the link to itself
+// as far as the page can give it. A fetch is judged by its bytes, not by its time: a slow file is
+// waited for as long as bytes arrive, and counts as missing only when the server refuses it, the
+// connection fails, or no byte has come for kStallMs. A missing file is tried afresh when next asked
+// for; why it is missing ("HTTP 404 Not Found") is kept for the program to say.
 // The page maps the site's files, by the names the program asks for, to their URLs, whose names carry
 // their content's hash so that the browser may keep them (Module.siteFileUrls): a file not on the
 // map is missing at once, without a request that the browser would report as failed.
 Module['siteFiles'] = (function () {
   var kParallelFetches = 3;
+  var kStallMs = 6000;
   var urls = Module['siteFileUrls'] ? new Map(Object.entries(Module['siteFileUrls'])) : null;
+  // Per file: its fetch (once started), bytes received, bytes expected (0 while unknown).
   var files = new Map();
+  var problems = new Map();
   var queue = [];
   var running = 0;
+  var urgent = 0;
+
+  // Reads the response's body as it arrives, counting its bytes; fails once no byte has come for
+  // kStallMs, headers included.
+  function download(address, entry) {
+    var controller = new AbortController();
+    var lastByte = performance.now();
+    var watch = setInterval(function () {
+      if (performance.now() - lastByte > kStallMs) controller.abort();
+    }, 250);
+    var stalled = 'no byte arrived for ' + kStallMs / 1000 + ' s';
+    return fetch(address, { signal: controller.signal })
+      .then(function (response) {
+        lastByte = performance.now();
+        if (!response.ok) throw new Error('HTTP ' + response.status + (response.statusText ? ' ' + response.statusText : ''));
+        // Compressed answers give the compressed length; the bar then counts without a total.
+        if (!response.headers.get('Content-Encoding')) entry.total = Number(response.headers.get('Content-Length')) || 0;
+        var reader = response.body.getReader();
+        var chunks = [];
+        function read() {
+          return reader.read().then(function (part) {
+            if (part.done) return;
+            lastByte = performance.now();
+            chunks.push(part.value);
+            entry.received += part.value.length;
+            return read();
+          });
+        }
+        return read().then(function () {
+          var bytes = new Uint8Array(entry.received);
+          var at = 0;
+          chunks.forEach(function (chunk) { bytes.set(chunk, at); at += chunk.length; });
+          return bytes;
+        });
+      })
+      .catch(function (error) {
+        throw new Error(controller.signal.aborted ? stalled : error.message || String(error));
+      })
+      .finally(function () { clearInterval(watch); });
+  }
 
   function start(url) {
     var entry = files.get(url);
     if (entry.promise) return entry.promise;
     if (urls && !urls.has(url)) {
       files.delete(url);
+      problems.set(url, 'not part of the site');
       return Promise.resolve(null);
     }
     running++;
-    entry.promise = fetch(urls ? urls.get(url) : url)
-      .then(function (response) {
-        if (!response.ok) return null;
-        return response.arrayBuffer().then(function (buffer) { return new Uint8Array(buffer); });
+    entry.promise = download(urls ? urls.get(url) : url, entry)
+      .then(function (bytes) {
+        problems.delete(url);
+        return bytes;
+      }, function (error) {
+        problems.set(url, error.message + ' (' + (urls ? urls.get(url) : url) + ')');
+        files.delete(url);
+        return null;
       })
-      .catch(function () { return null; })
       .then(function (bytes) {
         running--;
-        if (bytes === null) files.delete(url);
         pump();
         return bytes;
       });
@@ -38,10 +88,15 @@ Module['siteFiles'] = (function () {
   }
 
   function pump() {
-    while (running < kParallelFetches && queue.length > 0) {
+    while (urgent === 0 && running < kParallelFetches && queue.length > 0) {
       var url = queue.shift();
       if (files.has(url) && !files.get(url).promise) start(url);
     }
+  }
+
+  function known(url) {
+    if (!files.has(url)) files.set(url, { received: 0, total: 0 });
+    return files.get(url);
   }
 
   return {
@@ -49,22 +104,27 @@ Module['siteFiles'] = (function () {
     prefetch: function (urls) {
       urls.forEach(function (url) {
         if (files.has(url)) return;
-        files.set(url, {});
+        known(url);
         queue.push(url);
       });
       pump();
     },
-    // The file's bytes, or null when it cannot be fetched.
+    // The file's bytes, or null when it cannot be fetched; needed now.
     get: function (url) {
-      if (!files.has(url)) files.set(url, {});
-      return start(url);
-    },
-    // The same, or -1 when it cannot be fetched, -2 when it has not arrived within limitMs.
-    getWithin: function (url, limitMs) {
-      var late = new Promise(function (resolve) {
-        setTimeout(function () { resolve(-2); }, limitMs);
+      known(url);
+      urgent++;
+      return start(url).then(function (bytes) {
+        urgent--;
+        pump();
+        return bytes;
       });
-      return Promise.race([this.get(url).then(function (bytes) { return bytes || -1; }), late]);
+    },
+    // Why the file could not be fetched the last time it was asked for.
+    problem: function (url) { return problems.get(url) || 'cannot fetch it'; },
+    // Bytes of the file received so far and expected (0 while unknown).
+    progress: function (url) {
+      var entry = files.get(url);
+      return entry ? { received: entry.received, total: entry.total } : { received: 0, total: 0 };
     },
   };
 })();

@@ -3,7 +3,6 @@
 // ahead of time once the first frame is on screen, or when first asked for.
 #include "site_assets.h"
 
-#include <chrono>
 #include <cstring>
 #include <map>
 #include <string>
@@ -16,28 +15,34 @@ namespace show {
 
 namespace {
 
-// Long enough for the largest picture on a slow connection when it was not fetched ahead.
-constexpr std::chrono::milliseconds kPictureWaitLimit{8000};
-
 struct FetchedAsset {
     std::vector<unsigned char> bytes;
     EmbeddedAsset asset;
 };
 
-// The pictures fetched so far. They stand in for the program's own built-in data, which lives as
-// long as the program: so do they.
-std::map<std::string, FetchedAsset>& fetchedAssets() {
-    static std::map<std::string, FetchedAsset> fetched;
-    return fetched;
+// The pictures fetched so far, and why those that could not be fetched were not. They stand in for
+// the program's own built-in data, which lives as long as the program: so do they.
+struct FetchedAssets {
+    std::map<std::string, FetchedAsset> fetched;
+    std::map<std::string, std::string> problems;
+};
+
+FetchedAssets& fetchedAssets() {
+    static FetchedAssets assets;
+    return assets;
 }
 
 const EmbeddedAsset* fetched(const EmbeddedAsset& listed) {
     auto& assets = fetchedAssets();
-    auto it = assets.find(listed.name);
-    if (it != assets.end()) return &it->second.asset;
-    auto bytes = fetchSiteFile(std::string("pictures/") + listed.name, kPictureWaitLimit);
-    if (!bytes) return nullptr;
-    FetchedAsset& entry = assets[listed.name];
+    auto it = assets.fetched.find(listed.name);
+    if (it != assets.fetched.end()) return &it->second.asset;
+    std::string problem;
+    auto bytes = fetchSiteFile(std::string("pictures/") + listed.name, problem);
+    if (!bytes) {
+        assets.problems[listed.name] = "cannot fetch it: " + problem;
+        return nullptr;
+    }
+    FetchedAsset& entry = assets.fetched[listed.name];
     entry.bytes = std::move(*bytes);
     entry.asset = listed;
     entry.asset.data = entry.bytes.data();
@@ -54,6 +59,12 @@ const EmbeddedAsset* findEmbeddedAsset(const char* name) {
         return asset.data ? &asset : fetched(asset);
     }
     return nullptr;
+}
+
+const char* missingAssetReason(const char* name) {
+    const auto& problems = fetchedAssets().problems;
+    auto it = problems.find(name);
+    return it != problems.end() ? it->second.c_str() : "not part of the program nor of the site";
 }
 
 std::vector<std::string> siteOnlyPictures() {

@@ -9,18 +9,26 @@ namespace show {
 namespace {
 
 // Waits for the file (fetched ahead or now) and copies it into memory the caller frees. Returns
-// its size, -1 when it cannot be fetched, -2 when the wait ran out. (JavaScript kept as written:
-// the C++ formatter would break it.)
+// its size, or -1 when it cannot be fetched. (JavaScript kept as written: the C++ formatter would
+// break it.)
 // clang-format off
-EM_ASYNC_JS(int, fetchIntoMemory, (const char* url, int limitMs, unsigned char** bytes), {
-    var result = await Module['siteFiles'].getWithin(UTF8ToString(url), limitMs);
-    if (typeof result == 'number') return result;
+EM_ASYNC_JS(int, fetchIntoMemory, (const char* url, unsigned char** bytes), {
+    var result = await Module['siteFiles'].get(UTF8ToString(url));
+    if (result === null) return -1;
     var copy = _malloc(Math.max(result.length, 1));
     HEAPU8.set(result, copy);
     HEAPU32[bytes >> 2] = copy;
     return result.length;
 });
 
+// Why the file could not be fetched; freed by the caller.
+EM_JS(char*, fetchProblem, (const char* url), {
+    var text = Module['siteFiles'].problem(UTF8ToString(url));
+    var size = lengthBytesUTF8(text) + 1;
+    var copy = _malloc(size);
+    stringToUTF8(text, copy, size);
+    return copy;
+});
 EM_JS(void, prefetchOne, (const char* url), { Module['siteFiles'].prefetch([UTF8ToString(url)]); });
 // clang-format on
 
@@ -32,10 +40,15 @@ std::string siteUrl(const std::string& path) {
 }
 
 std::optional<std::vector<unsigned char>> fetchSiteFile(const std::string& url,
-                                                        std::chrono::milliseconds limit) {
+                                                        std::string& problem) {
     unsigned char* copy = nullptr;
-    const int size = fetchIntoMemory(url.c_str(), static_cast<int>(limit.count()), &copy);
-    if (size < 0) return std::nullopt;
+    const int size = fetchIntoMemory(url.c_str(), &copy);
+    if (size < 0) {
+        char* text = fetchProblem(url.c_str());
+        problem = text;
+        std::free(text);
+        return std::nullopt;
+    }
     std::vector<unsigned char> bytes(copy, copy + size);
     std::free(copy);
     return bytes;

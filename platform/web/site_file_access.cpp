@@ -1,6 +1,7 @@
 // The show's sound and caption files in the browser: fetched from the site the page came from.
 // The browser has no file system to stall and no threads to wait on, so a read is a fetch that the
-// event loop waits for, at most kSiteWaitLimit; a file that does not arrive counts as missing.
+// event loop waits for as long as its bytes keep arriving; a file the server refuses, or whose
+// bytes stop, counts as missing.
 #include <chrono>
 
 #include "platform/sdl/file_access.h"
@@ -8,26 +9,20 @@
 
 namespace show {
 
-namespace {
-
-// Long enough for the show's largest sound file (about 1.5 MB) on a slow connection, when it was
-// not fetched ahead; short enough that the show visibly goes on without it.
-constexpr std::chrono::milliseconds kSiteWaitLimit{8000};
-
-}  // namespace
-
 // A web server answers for the file as named; the letter case is its business.
 std::string matchLetterCase(const std::string& path) { return path; }
 
 FileContents readRegularFile(const std::string& path, std::uintmax_t largest) {
-    auto bytes = fetchSiteFile(siteUrl(path), kSiteWaitLimit);
-    if (!bytes) return {FileContents::Outcome::Missing, {}, "cannot fetch the file"};
+    std::string problem;
+    auto bytes = fetchSiteFile(siteUrl(path), problem);
+    if (!bytes) return {FileContents::Outcome::Missing, {}, "cannot fetch it: " + problem};
     if (bytes->size() > largest) return {FileContents::Outcome::Refused, {}, "file too large"};
     return {FileContents::Outcome::Read, std::string(bytes->begin(), bytes->end()), {}};
 }
 
 bool regularFileExists(const std::string& path) {
-    return fetchSiteFile(siteUrl(path), kSiteWaitLimit).has_value();
+    std::string problem;
+    return fetchSiteFile(siteUrl(path), problem).has_value();
 }
 
 // Nothing in the browser blocks without the page going on, so the work runs here and now.

@@ -2,7 +2,8 @@
 # The web build in Debian's Chromium, headless, driven by playwright-core (tests/e2e/web): see
 # web/web_test.js for what it proves. The site's sounds are replaced by short tones so the show
 # moves on quickly; the start music and slide 1's narration last long enough to watch them. Then
-# web/cache_test.js: a second visit comes from the browser's cache. First web/share_card_test.js:
+# web/loading_test.js: loading over a slow link, and pictures, narrations and the program missing;
+# and web/cache_test.js: a second visit comes from the browser's cache. First web/share_card_test.js:
 # the preview card of a shared link, made by tools/make-web-site.
 #
 # Usage: web_test.sh SITE_FOLDER PICTURES_FOLDER
@@ -43,5 +44,7 @@ tones 90 "$work/site/Sound/"Main.*.mp3
 node "$E2E_DIR/web/share_card_test.js" "$pictures" "$work" || e2e_fail "the shared link's preview card"
 NODE_PATH="$modules/node_modules" node "$E2E_DIR/web/web_test.js" "$work/site" "$pictures" "$work" ||
   e2e_fail "the web show in Chromium"
+NODE_PATH="$modules/node_modules" node "$E2E_DIR/web/loading_test.js" "$site" "$work/site" "$work" ||
+  e2e_fail "loading over a slow link and with files missing"
 NODE_PATH="$modules/node_modules" node "$E2E_DIR/web/cache_test.js" "$site" ||
   e2e_fail "the second visit from the browser's cache"
