@@ -16,9 +16,7 @@ e2e_make_show "$work/show" "$program" 1
 # The screens the test looks at stay up for seconds, however slowly a loaded machine lets it
 # take screenshots: the start music outlasts the kiosk's own start delay, so the start screen
 # stays until the kiosk starts the show, and slide 0 and the closing slide have long narrations.
-for clip in Music:30 Title:30 Thankyou:20; do
-  for ((i = 0; i < ${clip#*:}; i++)); do cat "$E2E_TONE"; done >"$work/show/Sound/${clip%:*}.mp3"
-done
+e2e_long_clips "$work/show" Music:30 Title:30 Thankyou:20
 
 # The start screen, centred: the title card (at whichever stage of its build-up with the music)
 # with "Click to Start" in blue under it, both in the same screenshot.

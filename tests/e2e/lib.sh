@@ -160,12 +160,19 @@ e2e_make_show() {
   rm -f "$clip"
 }
 
+# Makes clips of the show in folder $1 last longer: each further argument is NAME:SECONDS, such as
+# Music:30 for Sound/Music.mp3.
+e2e_long_clips() {
+  local dir=$1 clip i
+  shift
+  for clip in "$@"; do
+    for ((i = 0; i < ${clip#*:}; i++)); do cat "$E2E_TONE"; done >"$dir/Sound/${clip%:*}.mp3"
+  done
+}
+
 # Makes the start music of the show in folder $1 last about 30 s, so that the start screen stays
 # up until the test ends the program.
-e2e_hold_start_screen() {
-  local i
-  for ((i = 0; i < 30; i++)); do cat "$E2E_TONE"; done >"$1/Sound/Music.mp3"
-}
+e2e_hold_start_screen() { e2e_long_clips "$1" Music:30; }
 
 # Waits until "Click to Start" is drawn in blue where a 1366 x 768 start screen centres it, in the
 # window $1 (default: the whole screen).

@@ -15,9 +15,7 @@ e2e_work_folder
 e2e_start_xvfb 1366x768
 e2e_make_show "$work/show" "$program" 2
 # The start music outlasts the start screen, and the slides looked at outlast any wait.
-for clip in Music:60 Graphic:60 Sum2:60; do
-  for ((i = 0; i < ${clip#*:}; i++)); do cat "$E2E_TONE"; done >"$work/show/Sound/${clip%:*}.mp3"
-done
+e2e_long_clips "$work/show" Music:60 Graphic:60 Sum2:60
 state=$XDG_STATE_HOME/voxtally-presentation/viewer-state
 
 # The offer: blue text in the band under "Click to Start" (which ends at y 502).

@@ -79,9 +79,7 @@ slide_buttons_whole() {
 }
 
 e2e_make_show "$work/show" "$program" 1
-for clip in Music Title; do
-  for ((i = 0; i < 120; i++)); do cat "$E2E_TONE"; done >"$work/show/Sound/$clip.mp3"
-done
+e2e_long_clips "$work/show" Music:120 Title:120
 
 case "$mode" in
 large_screens)

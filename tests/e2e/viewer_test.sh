@@ -153,9 +153,7 @@ e2e_make_show "$work/show" "$program" 1
 # Slide 0 and slide 22 run, and show their captions, long enough to be looked at however loaded
 # the machine; so does the closing slide, whose caption ends well before its narration. The
 # music outlasts the start screen.
-for clip in Title:30 Webd:30 Thankyou:20 Music:40; do
-  for ((i = 0; i < ${clip#*:}; i++)); do cat "$E2E_TONE"; done >"$work/show/Sound/${clip%:*}.mp3"
-done
+e2e_long_clips "$work/show" Title:30 Webd:30 Thankyou:20 Music:40
 # The show's own kind of cue: two lines of about forty characters.
 cue="Voxtally records every call your office
 makes, and reports what each one cost."

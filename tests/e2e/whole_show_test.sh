@@ -17,9 +17,7 @@ e2e_make_show "$work/show" "$program" 1
 # The start music must outlast the start screen, or it would end the program before the click.
 # The slides the show passes through by itself that are looked at (the summary in the browser and
 # the closing slide) stay up long enough to be seen however loaded the machine.
-for clip in Music:40 Sum2:10 Thankyou:10; do
-  for ((i = 0; i < ${clip#*:}; i++)); do cat "$E2E_TONE"; done >"$work/show/Sound/${clip%:*}.mp3"
-done
+e2e_long_clips "$work/show" Music:40 Sum2:10 Thankyou:10
 
 SDL_AUDIODRIVER=dummy "$work/show/presentation" 2>"$work/stderr" &
 pid=$!

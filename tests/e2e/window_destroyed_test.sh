@@ -18,9 +18,7 @@ e2e_start_xvfb 1366x768
 [[ "$mode" == *_openbox ]] && e2e_start_openbox
 e2e_make_show "$work/show" "$program" 1
 # The start screen and slide 0 stay up for the whole test.
-for clip in Music Title; do
-  for ((i = 0; i < 120; i++)); do cat "$E2E_TONE"; done >"$work/show/Sound/$clip.mp3"
-done
+e2e_long_clips "$work/show" Music:120 Title:120
 
 # A visible window of the program other than $1 covers the screen, and the show is drawn in it:
 # white where neither the start screen nor a slide puts anything, and slide 0's picture or the

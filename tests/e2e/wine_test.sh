@@ -93,9 +93,7 @@ steps)
   # One-second clips, but the start music and slide 0's narration last long enough to look at
   # the screen while they play, however loaded the machine.
   e2e_make_show "$work/show" "$program" 1
-  for clip in Music Title; do
-    for ((i = 0; i < 120; i++)); do cat "$E2E_TONE"; done >"$work/show/Sound/$clip.mp3"
-  done
+  e2e_long_clips "$work/show" Music:120 Title:120
   started=$(e2e_now_ms)
   start_program "$work/show"
   e2e_expect 30 "the splash got no frame" e2e_framed "$window"
