@@ -282,7 +282,7 @@ async function expectAccessible(cdp, what) {
 // What the page tells assistive technology: the canvas's label and the caption's live region.
 // The page keeps its own title.
 const spoken = (cdp) => b.evaluate(cdp, `({ label: canvas.getAttribute('aria-label'), role: canvas.getAttribute('role'),
-  caption: document.querySelector('[aria-live="polite"]').textContent, title: document.title })`);
+  caption: document.getElementById('caption-text').textContent, title: document.title })`);
 
 // The page hidden (another tab, a locked phone) or shown again, as the document reports it.
 async function setPageHidden(cdp, hidden) {
