@@ -89,9 +89,9 @@ TTF_Font* TtfFonts::font(const FontSpec& font, int number) const {
     return it->second.get();
 }
 
-int TtfFonts::chooseFont(const FontSpec& spec, char32_t c, int preferred) const {
+int TtfFonts::chooseFont(const FontSpec& face, char32_t c, int preferred) const {
     const auto has = [&](int number) {
-        TTF_Font* f = font(spec, number);
+        TTF_Font* f = font(face, number);
         return f && TTF_GlyphIsProvided32(f, c) != 0;
     };
     if (has(preferred)) return preferred;
