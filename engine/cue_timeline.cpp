@@ -36,7 +36,9 @@ void frmMain::Timer1_Timer() {
         if (slide && slide->cues) looping = applyCues(*slide->cues);
     }
     cuesLooping_ = looping;
-    if (timePlaySeconds() == 0 && !looping && AutoPlay) moveOn();
+    // A paused narration holds its place, even within its first half second, where the rounded
+    // position reads as the end.
+    if (timePlaySeconds() == 0 && !looping && AutoPlay && !Paused) moveOn();
 }
 
 // Notes the slide number and the position, and sets the pace of the ticks that follow.

@@ -159,21 +159,33 @@ TEST(CueTimeline, PositionsRoundHalfToEvenAndBelowHalfASecondCountsAsTheEnd) {
     EXPECT_EQ(f.Label3.caption(), "2");
 }
 
+// Paused anywhere, the first half second included (whose position rounds to 0, as an ended
+// narration's does), the narration holds until resumed, then plays to its end and goes on.
 TEST(CueTimeline, APausedNarrationNeverCountsAsEnded) {
-    SimShow show;
-    frmMain& f = show.launch();
-    show.startShow();
-    f.ImageNext_Click();
-    show.advanceBy(4000);
-    show.key(kVkSpace);
-    ASSERT_TRUE(f.Paused);
-    show.advanceBy(120000);
-    EXPECT_EQ(f.SlideIndex, 2);
-    EXPECT_TRUE(f.Timer1.enabled());
-    EXPECT_EQ(f.LabelTimePlay.caption(), "4");
-    show.key(kVkSpace);
-    show.advanceBy(9000);
-    EXPECT_EQ(f.Label2.caption(), show.sound("Wait.mp3")) << "resumed, it ends and goes on";
+    const struct Row {
+        int64_t pausedAtMs;
+        const char* held;  // LabelTimePlay while paused
+    } rows[] = {{4000, "4"}, {300, "0"}, {0, "0"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE("paused at " + std::to_string(row.pausedAtMs) + " ms");
+        SimShow show;
+        frmMain& f = show.launch();
+        show.startShow();
+        f.ImageNext_Click();
+        show.advanceBy(row.pausedAtMs);
+        show.key(kVkSpace);
+        ASSERT_TRUE(f.Paused);
+        show.advanceBy(120000);
+        EXPECT_EQ(f.SlideIndex, 2);
+        EXPECT_TRUE(f.Timer1.enabled());
+        EXPECT_FALSE(f.TimerWait.enabled());
+        EXPECT_EQ(f.LabelTimePlay.caption(), row.held);
+        const std::size_t handedOver = show.player.handedOver().size();
+        show.key(kVkSpace);
+        show.advanceBy(14000);
+        ASSERT_GT(show.player.handedOver().size(), handedOver) << "resumed, it ends and goes on";
+        EXPECT_EQ(show.player.handedOver()[handedOver], show.sound("Wait.mp3"));
+    }
 }
 
 TEST(CueTimeline, SlidesThatGoStraightOnSetUpTheNextSlideWithinTheTick) {
