@@ -17,8 +17,9 @@ namespace show {
 namespace {
 
 constexpr AVRational kMilliseconds{1, 1000};
-// Quality of the pictures: text stays crisp.
-constexpr const char* kQuality = "20";
+// Quality of the pictures, a constant quantiser: text stays crisp. Key frames get 3 less, the
+// encoder's usual step between them and the frames after.
+constexpr const char* kQuantiser = "22";
 // A key frame at least this often, in seconds, besides those of new pictures: a player seeking
 // into a long still picture decodes no more than this.
 constexpr int kKeyFrameSeconds = 10;
@@ -97,7 +98,7 @@ void Mp4Writer::openVideo(int width, int height, int framesPerSecond) {
     AVDictionary* options = nullptr;
     av_dict_set(&options, "preset", "veryfast", 0);
     av_dict_set(&options, "tune", "stillimage", 0);
-    av_dict_set(&options, "crf", kQuality, 0);
+    av_dict_set(&options, "qp", kQuantiser, 0);
     // A frame forced to be a key frame is an IDR frame, where a decoder can start after a seek.
     av_dict_set(&options, "forced-idr", "1", 0);
     // No look-ahead and no scene cuts: the frame types are known (a key frame at each new picture,
@@ -105,9 +106,13 @@ void Mp4Writer::openVideo(int width, int height, int framesPerSecond) {
     // search: the only frames the encoder predicts repeat their picture, and its half-pixel copies
     // of each reference frame would cost 13 MB more. Timing by the frame rate, as the frames it
     // is not given (see RepeatedFrames) leave gaps in its timestamps; that also keeps it from
-    // holding a frame back.
+    // holding a frame back. A constant quantiser rather than a rate factor, and no weighted
+    // prediction (the repeats need none): either makes the encoder keep a half-size copy of each
+    // input frame to weigh its cost, 9 MB at 1920x1080. Quantiser 22 gives pictures at least as
+    // sharp as rate factor 20 did, in a file of about the same size.
     av_dict_set(&options, "x264-params",
-                "rc-lookahead=0:sync-lookahead=0:mbtree=0:scenecut=0:subme=0:force-cfr=1", 0);
+                "rc-lookahead=0:sync-lookahead=0:mbtree=0:scenecut=0:subme=0:weightp=0:force-cfr=1",
+                0);
     const int result = avcodec_open2(video_.get(), codec, &options);
     av_dict_free(&options);
     check(result, "cannot open the H.264 encoder");
