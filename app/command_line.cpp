@@ -163,7 +163,8 @@ void printHelp(std::ostream& out) {
            "  Shift         auto-play on or off\n"
            "  C             captions on or off\n"
            "  M             mute or unmute\n"
-           "  Up, Down      volume up or down\n";
+           "  Up, Down      volume up or down\n"
+           "  G             contents: every slide to jump to (Esc or G closes it)\n";
     if (!kCanExport) out << "\nThis build cannot export: it was built without FFmpeg.\n";
     out.flush();
 }

@@ -20,6 +20,7 @@ frmMain::frmMain(const Platform& platform)
     window.setCaption(" Presentation 1.0");
     bindClicks();
     bindTimers();
+    rememberOpeningPictures();
 }
 
 void frmMain::load() {
@@ -74,10 +75,12 @@ void frmMain::bindTimers() {
 
 void frmMain::mouseDown(double x, double y, bool doubleClick) {
     noteInput();
+    if (contentsMouseDown(x, y, doubleClick)) return;
     pressed_ = doubleClick ? nullptr : elementAt(x, y);
 }
 
 void frmMain::mouseUp(double x, double y) {
+    if (contentsMouseUp(x, y)) return;
     const StageElement* pressed = pressed_;
     pressed_ = nullptr;
     if (!pressed || elementAt(x, y) != pressed) return;

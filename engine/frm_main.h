@@ -2,10 +2,13 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "captions/caption_track.h"
+#include "narration_lengths.h"
 #include "platform/event_sink.h"
 #include "platform/platform.h"
 #include "playback_state.h"
@@ -166,6 +169,15 @@ public:
     void offerResume();
     void keepPlace();
 
+    // The contents menu (engine/contents.cpp): G lists every slide over the stage and holds the
+    // show still meanwhile; a slide chosen there is set up as Next sets one up, and Esc or G
+    // closes the list with the show as it was.
+    bool contentsOffered() const;
+    void openContents();
+    void closeContents();
+    void jumpToSlide(int slide);
+    void contentsKey(int16_t keyCode);
+
     // Kiosk mode (engine/kiosk.cpp): the operator's chord that ends the show, the return to the
     // start screen, and the start of the show without a click.
     bool operatorChord(int16_t keyCode, int16_t shift) const;
@@ -213,6 +225,15 @@ private:
     int16_t timePlaySeconds() const;
     void setTimePlaySeconds(int seconds);
 
+    // Steps of the contents menu.
+    void rememberOpeningPictures();
+    void layOutContentsMenu(int marked);
+    double secondsLeft();
+    bool contentsMouseDown(double x, double y, bool doubleClick);
+    bool contentsMouseUp(double x, double y);
+    // The row under the point, or what else of the menu's screen is there.
+    int contentsPartAt(double x, double y) const;
+
     // Restarts the kiosk's idle countdown: a click or a key.
     void noteInput();
 
@@ -239,6 +260,18 @@ private:
     // The place in the show is offered and kept; the slide the start screen offers, or -1.
     bool resumeOn_ = true;
     int16_t resumeSlide_ = -1;
+    // What the open contents menu holds still, to be let go as it was when it closes.
+    struct HeldShow {
+        bool cues = false;
+        bool waitClip = false;
+        bool sound = false;
+    };
+    HeldShow held_;
+    // Where a press in the open contents menu went down, while it can still click.
+    std::optional<int> contentsPressed_;
+    NarrationLengths narrationLengths_{WindowsMediaPlayer1};
+    // Each slide's picture as it first shows, for the contents menu.
+    std::vector<const Picture*> openingPictures_;
 };
 
 }  // namespace show

@@ -37,6 +37,8 @@ const KeyCommand kKeyTable[] = {
     {kVkM, always, [](frmMain& f) { f.toggleMute(); }},
     {kVkUp, always, [](frmMain& f) { f.changeVolume(+1); }},
     {kVkDown, always, [](frmMain& f) { f.changeVolume(-1); }},
+    {kVkG, [](const frmMain& f) { return f.contentsOffered(); },
+     [](frmMain& f) { f.openContents(); }},
 };
 
 // The splash and the closing window are 11900 twips wide; full screen is as wide as the screen.
@@ -51,9 +53,11 @@ void frmMain::Form_KeyDown(int16_t keyCode, int16_t shift) {
 }
 
 // Acts on a released key: X and Esc end the program (in kiosk mode only the operator's chord
-// does), the other keys of the table drive the show while it is full screen.
+// does), the other keys of the table drive the show while it is full screen. While the contents
+// menu is open, every key is the menu's.
 void frmMain::Form_KeyUp(int16_t keyCode, int16_t shift) {
     Label4.setCaption(std::to_string(keyCode) + " | " + std::to_string(shift));
+    if (contentsMenu.open()) return contentsKey(keyCode);
     if (kiosk_ ? operatorChord(keyCode, shift) : keyCode == kVkX || keyCode == kVkEscape) End();
     if (window.width() < kFullScreenWidth) return;
     for (const KeyCommand& command : kKeyTable) {

@@ -96,6 +96,7 @@ void frmMain::LayOutStartScreen() {
 // which has the start screen's number too, keeps its own layout.
 void frmMain::followWindowSize() {
     if (SlideIndex == 0 && !Timer2.enabled()) LayOutStartScreen();
+    if (contentsMenu.open()) layOutContentsMenu(contentsMenu.view().marked);
 }
 
 // The buttons in one row at the top, placed from the start label's Left: auto-play, a gap,

@@ -22,6 +22,7 @@ public:
     int volume() const override { return inner_.volume(); }
     void setMute(bool mute) override { inner_.setMute(mute); }
     bool mute() const override { return inner_.mute(); }
+    std::optional<double> length(const std::string& path) override { return inner_.length(path); }
 
 protected:
     // The player the calls go on to.

@@ -13,11 +13,17 @@ constexpr int16_t kVkControl = 17;
 constexpr int16_t kVkMenu = 18;
 constexpr int16_t kVkEscape = 27;
 constexpr int16_t kVkSpace = 32;
+// Page Up and Page Down.
+constexpr int16_t kVkPrior = 33;
+constexpr int16_t kVkNext = 34;
+constexpr int16_t kVkEnd = 35;
+constexpr int16_t kVkHome = 36;
 constexpr int16_t kVkLeft = 37;
 constexpr int16_t kVkUp = 38;
 constexpr int16_t kVkRight = 39;
 constexpr int16_t kVkDown = 40;
 constexpr int16_t kVkC = 67;
+constexpr int16_t kVkG = 71;
 constexpr int16_t kVkM = 77;
 constexpr int16_t kVkQ = 81;
 constexpr int16_t kVkR = 82;

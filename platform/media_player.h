@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 
 namespace show {
@@ -27,6 +28,9 @@ public:
     // Silences playback without changing the volume, and lets it be heard again.
     virtual void setMute(bool mute) = 0;
     virtual bool mute() const = 0;
+    // How long the file plays, in seconds, or nothing when it cannot be played; the current item
+    // is left as it is.
+    virtual std::optional<double> length(const std::string& path) = 0;
 };
 
 }  // namespace show

@@ -7,9 +7,11 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <utility>
 
 #include "caption_painter.h"
+#include "contents_painter.h"
 #include "draw_target.h"
 #include "note_painter.h"
 #include "picture_store.h"
@@ -55,6 +57,7 @@ StageRenderer::StageRenderer(DrawTarget& target, const Stage& stage, PicturesDue
         std::make_unique<PictureStore>(target.pixelFormat(), errors, std::move(pictureDecoded));
     captions_ = std::make_unique<CaptionPainter>(fonts);
     note_ = std::make_unique<NotePainter>(fonts);
+    contents_ = std::make_unique<ContentsPainter>(fonts, target.pixelFormat());
 }
 
 StageRenderer::~StageRenderer() = default;
@@ -116,6 +119,8 @@ bool StageRenderer::draw(const TooltipTracker& tooltip, bool wholeFrame) {
     }
     if (!captionsElsewhere_) captions_->draw(renderer_.get());
     note_->draw(renderer_.get());
+    if (stage_.contentsMenu.open())
+        contents_->draw(renderer_.get(), stage_.contentsMenu.view(), scale_);
     if (tooltip.shown()) drawTooltip(tooltip);
     target_.present(renderer_.get(), whole ? nullptr : &*region);
     if (!whole) SDL_RenderSetClipRect(renderer_.get(), nullptr);
@@ -177,6 +182,16 @@ std::vector<DamageTracker::Look> StageRenderer::looks(const TooltipTracker& tool
     note.area = note_->place(renderer_.get(), stage_.screenNote, scale_, pictures);
     note.text = stage_.screenNote.text();
     if (!SDL_RectEmpty(&note.area)) looks.push_back(std::move(note));
+    // The open menu covers the whole frame, so any change under it or of it draws all of it.
+    if (stage_.contentsMenu.open()) {
+        const ContentsView& view = stage_.contentsMenu.view();
+        DamageTracker::Look menu;
+        menu.id = &stage_.contentsMenu;
+        SDL_GetRendererOutputSize(renderer_.get(), &menu.area.w, &menu.area.h);
+        menu.text =
+            view.status + '\n' + std::to_string(view.marked) + '\n' + std::to_string(view.current);
+        looks.push_back(std::move(menu));
+    }
     DamageTracker::Look tip;
     tip.id = &tooltipText_;
     tip.text = tooltip.text();

@@ -15,6 +15,7 @@
 namespace show {
 
 class CaptionPainter;
+class ContentsPainter;
 class Line;
 class NotePainter;
 class PictureBox;
@@ -29,7 +30,7 @@ class TtfFonts;
 
 // Draws the stage into a draw target (a window, an off-screen frame, a canvas) with SDL's software
 // renderer: the background colour, then the visible elements from the bottom of the drawing order
-// to the top, then the caption, the note to the viewer and the tooltip. Twips
+// to the top, then the caption, the note to the viewer, the contents menu and the tooltip. Twips
 // become logical pixels at 15 to one, scaled up to the drawable's pixels on high-DPI screens:
 // text is rendered at the scaled size, so it stays sharp, and pictures are stretched.
 class StageRenderer {
@@ -101,6 +102,7 @@ private:
     std::unique_ptr<PictureStore> pictures_;
     std::unique_ptr<CaptionPainter> captions_;
     std::unique_ptr<NotePainter> note_;
+    std::unique_ptr<ContentsPainter> contents_;
     std::map<const Label*, TextImage> labelTexts_;
     TextImage tooltipText_;
     bool captionsElsewhere_ = false;

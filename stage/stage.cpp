@@ -55,6 +55,7 @@ void Stage::setBackColor(Rgb color) {
 }
 
 StageElement* Stage::elementAt(double x, double y) const {
+    if (contentsMenu.open()) return nullptr;
     for (StageElement* e : drawingOrder_) {
         if (e->hitBy(x, y)) return e;
     }

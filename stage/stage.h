@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "caption_band.h"
+#include "contents_menu.h"
 #include "element_array.h"
 #include "label.h"
 #include "picture_box.h"
@@ -27,7 +28,8 @@ public:
 
     // Top-most first.
     const std::vector<StageElement*>& drawingOrder() const { return drawingOrder_; }
-    // The top-most visible element under the point (twips, client area), or nullptr.
+    // The top-most visible element under the point (twips, client area), or nullptr; none while
+    // the contents menu covers the stage.
     StageElement* elementAt(double x, double y) const;
     const StageChanges& changes() const { return changes_; }
     // The window's background colour, painted under every element.
@@ -65,6 +67,8 @@ public:
     CaptionBand captionBand{changes_};
     // A note to the viewer over everything, caption included.
     ScreenNote screenNote{changes_};
+    // The list of slides over everything while it is open.
+    ContentsMenu contentsMenu{changes_};
     ElementArray<PictureBox> Image5;
     ElementArray<PictureBox> Image7;
 };

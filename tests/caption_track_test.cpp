@@ -38,6 +38,7 @@ public:
     int volume() const override { return 100; }
     void setMute(bool) override {}
     bool mute() const override { return false; }
+    std::optional<double> length(const std::string&) override { return std::nullopt; }
 
 private:
     const Clock& clock_;

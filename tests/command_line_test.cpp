@@ -81,9 +81,9 @@ TEST(CommandLine, CaptionsOnlyWhenAskedAndAnythingElseIsRefused) {
         {{"--actual-size", "--captions"}, "runs, captions, actual size, out 0, errors 0"},
         {{"--no-resume"}, "runs, no resume, out 0, errors 0"},
         {{"--no-resume=1"}, "exit 2, out 0, errors 1"},
-        {{"--help"}, kCanExport ? "exit 0, out 41, errors 0" : "exit 0, out 43, errors 0"},
+        {{"--help"}, kCanExport ? "exit 0, out 42, errors 0" : "exit 0, out 44, errors 0"},
         {{"--captions", "--help"},
-         kCanExport ? "exit 0, captions, out 41, errors 0" : "exit 0, captions, out 43, errors 0"},
+         kCanExport ? "exit 0, captions, out 42, errors 0" : "exit 0, captions, out 44, errors 0"},
         {{"--caption"}, "exit 2, out 0, errors 1"},
         {{"-c"}, "exit 2, out 0, errors 1"},
         {{""}, "exit 2, out 0, errors 1"},
@@ -185,10 +185,10 @@ TEST(CommandLine, HelpListsTheSwitchAndTheUsageLineNamesTheArgument) {
     ShowOptions options;
     std::ostringstream out, errors;
     readCommandLine(2, help, options, out, errors);
-    for (const char* option :
-         {"--captions", "--actual-size", "--slide N", "--no-resume", "--kiosk[=SECONDS]",
-          "Ctrl+Alt+Q", "--export FILE.mp4", "--size WxH", "--fps N", "--controls",
-          "--burn-captions", "--allow-missing-sound", "--quiet", "  C ", "  M ", "  Up, Down "}) {
+    for (const char* option : {"--captions", "--actual-size", "--slide N", "--no-resume",
+                               "--kiosk[=SECONDS]", "Ctrl+Alt+Q", "--export FILE.mp4", "--size WxH",
+                               "--fps N", "--controls", "--burn-captions", "--allow-missing-sound",
+                               "--quiet", "  C ", "  M ", "  Up, Down ", "  G "}) {
         EXPECT_NE(std::string::npos, out.str().find(option)) << option << " in " << out.str();
     }
     readCommandLine(2, wrong, options, out, errors);

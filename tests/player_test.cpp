@@ -12,6 +12,8 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <iterator>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -139,6 +141,36 @@ TEST_F(PlayerTest, PauseHoldsThePositionAndPlayResumesFromIt) {
     player.play();
     EXPECT_TRUE(waitFor([&] { return player.currentPosition() > held; }));
     EXPECT_TRUE(waitFor([&] { return player.currentPosition() == 0; })) << "never ended";
+}
+
+// A file's length is read without playing it, and leaves the held item as it was; a file that
+// cannot be played has none, and nothing is written to standard error for it.
+TEST_F(PlayerTest, LengthIsReadBesideTheHeldItemWithoutPlayingIt) {
+    std::ofstream(file("text.mp3")) << "This is a narration script, not a recording.\n";
+    {
+        std::ofstream three(file("three.mp3"), std::ios::binary);
+        std::ifstream tone(kTone, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(tone)), {});
+        for (int i = 0; i < 3; ++i) three << bytes;
+    }
+    startTone(0.2);
+    player.pause();
+    const double held = player.currentPosition();
+    StandardErrorCapture standardError;
+    const std::optional<double> one = player.length(kTone);
+    const std::optional<double> three = player.length(file("three.mp3"));
+    ASSERT_TRUE(one && three);
+    // The tone's frames hold a little more than its second (ffprobe reads 1.071 s).
+    EXPECT_NEAR(1.07, *one, 0.03);
+    EXPECT_NEAR(3 * *one, *three, 0.03);
+    EXPECT_FALSE(player.length(file("text.mp3")));
+    EXPECT_FALSE(player.length(file("missing.mp3")));
+    EXPECT_EQ(standardError.stop(), "");
+    EXPECT_EQ(errors.str(), "");
+    EXPECT_EQ(player.URL(), kTone);
+    EXPECT_DOUBLE_EQ(player.currentPosition(), held) << "the held item moved";
+    player.play();
+    EXPECT_TRUE(waitFor([&] { return player.currentPosition() > held; })) << "never resumed";
 }
 
 // The mixer still reports "paused" after a halt while paused; neither a new item nor a restart

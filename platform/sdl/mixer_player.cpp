@@ -37,6 +37,7 @@ struct MixerFunctions {
     decltype(&Mix_PlayingMusic) PlayingMusic;
     decltype(&Mix_GetMusicPosition) GetMusicPosition;
     decltype(&Mix_VolumeMusic) VolumeMusic;
+    decltype(&Mix_MusicDuration) MusicDuration;
 };
 
 namespace {
@@ -51,10 +52,10 @@ constexpr int kOutputChannels = 1;
 #ifdef SHOW_MIXER_LINKED
 const MixerFunctions& mixerLibrary() {
     static const MixerFunctions functions{
-        &Mix_OpenAudio,        &Mix_CloseAudio,  &Mix_Init,        &Mix_Quit,
-        &Mix_LoadMUSType_RW,   &Mix_FreeMusic,   &Mix_PlayMusic,   &Mix_HaltMusic,
-        &Mix_PauseMusic,       &Mix_ResumeMusic, &Mix_PausedMusic, &Mix_PlayingMusic,
-        &Mix_GetMusicPosition, &Mix_VolumeMusic};
+        &Mix_OpenAudio,        &Mix_CloseAudio,  &Mix_Init,         &Mix_Quit,
+        &Mix_LoadMUSType_RW,   &Mix_FreeMusic,   &Mix_PlayMusic,    &Mix_HaltMusic,
+        &Mix_PauseMusic,       &Mix_ResumeMusic, &Mix_PausedMusic,  &Mix_PlayingMusic,
+        &Mix_GetMusicPosition, &Mix_VolumeMusic, &Mix_MusicDuration};
     return functions;
 }
 #else
@@ -90,7 +91,8 @@ MixerFunctions loadMixerLibrary() {
                           resolve(library, "Mix_PausedMusic", f.PausedMusic) &&
                           resolve(library, "Mix_PlayingMusic", f.PlayingMusic) &&
                           resolve(library, "Mix_GetMusicPosition", f.GetMusicPosition) &&
-                          resolve(library, "Mix_VolumeMusic", f.VolumeMusic);
+                          resolve(library, "Mix_VolumeMusic", f.VolumeMusic) &&
+                          resolve(library, "Mix_MusicDuration", f.MusicDuration);
     if (!complete) {
         throw std::runtime_error(std::string("cannot load SDL2_mixer: ") + SDL_GetError());
     }
@@ -261,6 +263,21 @@ double MixerPlayer::currentPosition() {
     const double position = mix_->GetMusicPosition(music_);
     if (!mix_->PlayingMusic() || position < 0) return 0;
     return position;
+}
+
+// Loaded beside the current item, which is paused or over whenever the show asks (the contents
+// menu pauses the show first), so that nothing else writes to standard error meanwhile.
+std::optional<double> MixerPlayer::length(const std::string& path) {
+    open();
+    if (!mix_) return std::nullopt;
+    const FileContents file = readRegularFile(path);
+    if (file.outcome != FileContents::Outcome::Read || file.bytes.empty()) return std::nullopt;
+    Mix_Music* music = loadQuietly(*mix_, file.bytes);
+    if (!music) return std::nullopt;
+    const double seconds = mix_->MusicDuration(music);
+    mix_->FreeMusic(music);
+    if (seconds <= 0) return std::nullopt;
+    return seconds;
 }
 
 void MixerPlayer::setVolume(int volume) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <ostream>
 #include <set>
 #include <string>
@@ -41,6 +42,8 @@ public:
     int volume() const override { return volume_; }
     void setMute(bool mute) override;
     bool mute() const override { return mute_; }
+    // Decodes the file's headers as playing it would, without playing it.
+    std::optional<double> length(const std::string& path) override;
 
 private:
     bool openDevice(std::string& reason);

@@ -8,6 +8,12 @@ void SimPlayer::setURL(const std::string& path) {
     start();
 }
 
+std::optional<double> SimPlayer::length(const std::string& path) {
+    auto it = durations_.find(path);
+    if (it == durations_.end() || it->second <= 0) return std::nullopt;
+    return it->second;
+}
+
 void SimPlayer::start() {
     auto it = durations_.find(url_);
     failed_ = it == durations_.end();

@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,7 @@ public:
     int volume() const override { return volume_; }
     void setMute(bool mute) override { mute_ = mute; }
     bool mute() const override { return mute_; }
+    std::optional<double> length(const std::string& path) override;
 
     // Moves the playing or paused item to this position, as dragging a seek bar would.
     void seek(double seconds);

@@ -1,7 +1,7 @@
-// The page's control bar: what the show's keys do, for a phone or a mouse. Pause, captions, mute
-// and volume act through the show's own keys (Module.pressShowKey), and the bar shows the state
-// the show reports (the "showstate" event), so the show stays the one truth; full screen is the
-// browser's. The bar comes up on a tap, a click or any move of a mouse, and goes after a few
+// The page's control bar: what the show's keys do, for a phone or a mouse. Pause, contents,
+// captions, mute and volume act through the show's own keys (Module.pressShowKey), and the bar
+// shows the state the show reports (the "showstate" event), so the show stays the one truth; full
+// screen is the browser's. The bar comes up on a tap, a click or any move of a mouse, and goes after a few
 // seconds without input. It sits where it covers nothing of the stage when the page has room for
 // it (below the stage on a phone held upright, beside it on one held sideways), and otherwise over
 // the bottom of the stage. Leaving the show from a touch screen asks first, in the page.
@@ -9,7 +9,7 @@
   'use strict';
   var kHideAfterMs = 3000;
   // The show's keys, as Windows virtual-key codes.
-  var kKeys = { pause: 32, captions: 67, mute: 77, volumeUp: 38, volumeDown: 40, leave: 88 };
+  var kKeys = { pause: 32, captions: 67, mute: 77, volumeUp: 38, volumeDown: 40, leave: 88, contents: 71 };
   var kIcons = {
     pause: '<path d="M6 5h4v14H6zM14 5h4v14h-4z"/>',
     resume: '<path d="M8 5v14l11-7z"/>',
@@ -19,6 +19,7 @@
     volumeUp: '<path d="M11 5h2v6h6v2h-6v6h-2v-6H5v-2h6z"/>',
     fullScreen: '<path d="M4 4h6v2H6v4H4zm10 0h6v6h-2V6h-4zM4 14h2v4h4v2H4zm14 0h2v6h-6v-2h4z"/>',
     leaveFullScreen: '<path d="M8 4h2v6H4V8h4zm6 0h2v4h4v2h-6zM4 14h6v6H8v-4H4zm10 0h6v2h-4v4h-2z"/>',
+    contents: '<path d="M4 6h2v2H4zm4 0h12v2H8zm-4 5h2v2H4zm4 0h12v2H8zm-4 5h2v2H4zm4 0h12v2H8z"/>',
     leave: '<path d="M6.4 5L5 6.4l5.6 5.6L5 17.6 6.4 19l5.6-5.6 5.6 5.6 1.4-1.4-5.6-5.6L19 6.4 17.6 5 12 10.6z"/>',
   };
 
@@ -42,6 +43,7 @@
     b.innerHTML = '<svg viewBox="0 0 24 24" aria-hidden="true" focusable="false">' + kIcons[name] + '</svg>';
   }
   var pause = button('pause', 'Pause');
+  var contents = button('contents', 'Contents');
   // The name holds the letters the button shows, so that a viewer who says what they see can work it.
   var captions = button('captions', 'Captions, CC', '<span class="cc" aria-hidden="true">CC</span>');
   var mute = button('mute', 'Mute');
@@ -54,6 +56,7 @@
   var fullScreen = button('fullScreen', 'Full screen');
   var leave = button('leave', 'Leave the presentation');
   icon(pause, 'pause');
+  icon(contents, 'contents');
   icon(mute, 'sound');
   icon(volumeDown, 'volumeDown');
   icon(volumeUp, 'volumeUp');
@@ -92,6 +95,8 @@
     mute.setAttribute('aria-pressed', String(state.muted));
     volume.textContent = state.volume + '%';
     leave.hidden = !state.canLeave;
+    // A kiosk, which offers no way out, offers no contents either.
+    contents.hidden = !state.canLeave;
     var full = !!document.fullscreenElement;
     icon(fullScreen, full ? 'leaveFullScreen' : 'fullScreen');
     fullScreen.setAttribute('aria-label', full ? 'Leave full screen' : 'Full screen');
@@ -165,6 +170,7 @@
 
   var actions = {
     pause: function () { press(kKeys.pause); },
+    contents: function () { press(kKeys.contents); },
     captions: function () { press(kKeys.captions); },
     mute: function () { press(kKeys.mute); },
     volumeDown: function () { press(kKeys.volumeDown); },

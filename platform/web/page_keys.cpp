@@ -13,8 +13,8 @@ namespace show {
 
 namespace {
 
-// Pause, captions, mute, volume up and down, and leaving the show.
-constexpr int16_t kControlKeys[] = {kVkSpace, kVkC, kVkM, kVkUp, kVkDown, kVkX};
+// Pause, captions, mute, volume up and down, leaving the show, and the contents.
+constexpr int16_t kControlKeys[] = {kVkSpace, kVkC, kVkM, kVkUp, kVkDown, kVkX, kVkG};
 
 // One name for the callback's type: the macro below reads its parameters as a plain list.
 using KeyCallback = void (*)(PageKeys*, int);

@@ -6,7 +6,7 @@ namespace show {
 
 // The page's own controls (its control bar) act through the show's keys: while this lives,
 // Module.pressShowKey(code) in the page hands `press` one of the keys the controls offer (Space,
-// C, M, Up, Down, X, as Windows virtual-key codes); any other code is ignored.
+// C, M, Up, Down, X, G, as Windows virtual-key codes); any other code is ignored.
 class PageKeys {
 public:
     explicit PageKeys(std::function<void(int16_t keyCode)> press);

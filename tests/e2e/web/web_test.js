@@ -192,6 +192,18 @@ async function pausedNoteShown(cdp) {
     'abs(r-30/255)<0.01&&abs(g-45/255)<0.01&&abs(b-60/255)<0.01') > 500;
 }
 
+// The contents menu's dark slate panel across the top of the stage, behind its heading.
+async function contentsShown(cdp) {
+  const v = await view(cdp);
+  const k = v.fit * v.ratio;
+  const shot = path.join(work, 'screen.png');
+  await b.screenshot(cdp, shot);
+  b.crop(shot, Math.round((v.canvas.x + 170 * v.fit) * v.ratio), Math.round((v.canvas.y + 20 * v.fit) * v.ratio),
+    Math.round(1000 * k), Math.round(40 * k), path.join(work, 'heading.png'));
+  return b.countPixels(path.join(work, 'heading.png'),
+    'abs(r-30/255)<0.02&&abs(g-45/255)<0.02&&abs(b-60/255)<0.02') >= 20000 * k * k;
+}
+
 // The show's state as it reported it to the page (paused, captions, muted, volume, slide...).
 const viewer = async (cdp) => (await state(cdp)).viewer;
 
@@ -446,6 +458,16 @@ async function run(page, cdp, url) {
   await b.waitFor('the show did not play on after Esc left full screen', 15, () => soundMoves(cdp));
   if ((await state(cdp)).ended) throw new Error('Esc in full screen ended the show');
   await expectFitted(cdp, 'after leaving full screen');
+
+  // The bar's Contents button opens the contents menu, and a click on slide 12's row (the first
+  // column's last, from y 72 + 12 x 51.4 of the 1366 x 768 stage) opens that slide.
+  await showControlBar(page, cdp, { x: 683, y: 300 }, false);
+  await useControl(page, cdp, 'contents', false);
+  await b.waitFor('the Contents button opened no menu', 20, () => contentsShown(cdp));
+  await shoot(cdp, 'contents');
+  await clickAt(page, cdp, 200, 72 + 617 + 25);
+  await expectPicture(cdp, 'daily_usage_table.jpg', 283, 0);
+  if ((await viewer(cdp)).slide !== 12) throw new Error(`the menu opened slide ${(await viewer(cdp)).slide}, not 12`);
 
   // Esc outside full screen ends the show: the closing page, not a blank canvas.
   await page.keyboard.press('Escape');
