@@ -7,7 +7,9 @@
 // as far as the page can give it. A fetch is judged by its bytes, not by its time: a slow file is
 // waited for as long as bytes arrive, and counts as missing only when the server refuses it, the
 // connection fails, or no byte has come for kStallMs. A missing file is tried afresh when next asked
-// for; why it is missing ("HTTP 404 Not Found") is kept for the program to say.
+// for; why it is missing ("HTTP 404 Not Found") is kept for the program to say. The page hears
+// when the program starts and stops waiting for a file it needs now (the "showwaiting" event, true
+// or false), since the program can draw nothing meanwhile.
 // The page maps the site's files, by the names the program asks for, to their URLs, whose names carry
 // their content's hash so that the browser may keep them (Module.siteFileUrls): a file not on the
 // map is missing at once, without a request that the browser would report as failed.
@@ -94,6 +96,10 @@ Module['siteFiles'] = (function () {
     }
   }
 
+  function waiting(now) {
+    window.dispatchEvent(new CustomEvent('showwaiting', { detail: now }));
+  }
+
   function known(url) {
     if (!files.has(url)) files.set(url, { received: 0, total: 0 });
     return files.get(url);
@@ -112,9 +118,9 @@ Module['siteFiles'] = (function () {
     // The file's bytes, or null when it cannot be fetched; needed now.
     get: function (url) {
       known(url);
-      urgent++;
+      if (urgent++ === 0) waiting(true);
       return start(url).then(function (bytes) {
-        urgent--;
+        if (--urgent === 0) waiting(false);
         pump();
         return bytes;
       });

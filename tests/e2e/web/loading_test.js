@@ -5,6 +5,10 @@
 //   made before the program is ready is answered at once ("Starting…") and the show starts once it
 //   is; the start music is fetched before any picture, with the first narration, and it plays on
 //   the start screen.
+// - At 400 kbit/s (throttled once the program has loaded): while files are fetched ahead of time
+//   on the start screen, no "Loading…" note; auto-play steps from slide 0 to slide 1 before slide
+//   1's long narration has arrived, and the note shows over the stage, in the show's note style, as
+//   a status for screen readers, until the narration arrives and plays; then it goes.
 // - The program file refused by the server: the overlay says so in a sentence with a button, which
 //   loads the page again (then served).
 // - Slide 1's picture and narration missing from the site, so answered with HTTP 404 (the page
@@ -40,14 +44,17 @@ async function main() {
   const missingSite = path.join(work, 'site-with-files-missing');
   siteWithout(toneSite, missingSite, new RegExp(`^(${kSlide1Picture.file.replace('.jpg', '')}\\.[0-9a-f]+\\.jpg|Main\\.[0-9a-f]+\\.mp3)$`));
   const tones = await serve(missingSite, 0);
+  const toneSiteServer = await serve(toneSite, 0);
   const address = (server) => `http://127.0.0.1:${server.address().port}/`;
   try {
     await inBrowser((page, cdp, errors) => runSlowLink(page, cdp, address(real), errors));
+    await inBrowser((page, cdp, errors) => runWaitForNarration(page, cdp, address(toneSiteServer), errors));
     await inBrowser((page, cdp) => runProgramRefused(page, cdp, address(real)));
     await inBrowser((page, cdp, errors) => runMissingFiles(page, cdp, `${address(tones)}?slide=1`, errors));
   } finally {
     real.close();
     tones.close();
+    toneSiteServer.close();
   }
 }
 
@@ -137,6 +144,86 @@ async function runSlowLink(page, cdp, url, errors) {
   if (errors.length) throw new Error(`console errors: ${errors.join(' | ')}`);
   console.log(`1.6 Mbit/s: progress shown at ${Math.round(loading.fraction * 100)} %, the click answered at once, ` +
     `the start music playing (${music.position.toFixed(1)} s in); music, then the first narration, then pictures`);
+}
+
+// The "Loading…" note as the page shows it: its text, and where its box is (CSS pixels).
+const waitingNote = (cdp) => b.evaluate(cdp, `(() => {
+  const note = document.getElementById('waiting-note');
+  const r = note.getBoundingClientRect();
+  return { text: note.textContent, role: note.getAttribute('role'),
+    box: { x: Math.round(r.x), y: Math.round(r.y), width: Math.round(r.width), height: Math.round(r.height) } };
+})()`);
+
+// Pixels of the show's note box (dark slate) in the given area of a screenshot.
+function slatePixels(shot, box) {
+  b.crop(shot, box.x, box.y, box.width, box.height, path.join(work, 'note.png'));
+  return b.countPixels(path.join(work, 'note.png'), 'abs(r-30/255)<0.03&&abs(g-45/255)<0.03&&abs(b-60/255)<0.03');
+}
+
+async function runWaitForNarration(page, cdp, url, errors) {
+  await page.goto(url);
+  await b.waitFor('the program never became ready', 60, async () => (await state(cdp)).ready);
+  await cdp.send('Network.enable');
+  await cdp.send('Network.setCacheDisabled', { cacheDisabled: true });
+  const bytesPerSecond = 400e3 / 8;
+  await cdp.send('Network.emulateNetworkConditions', {
+    offline: false, latency: 150, downloadThroughput: bytesPerSecond, uploadThroughput: bytesPerSecond,
+  });
+  await clickPlay(page, cdp);
+  await b.waitFor('no start screen', 60, async () => {
+    const s = (await state(cdp)).sound;
+    return s && s.url.endsWith('Music.mp3') && s.position > 0.5;
+  });
+  // The start screen plays while later files are still fetched ahead of time: no note for those,
+  // only while the show waits for a file of its own (the title card's pictures).
+  const main = "Module.siteFiles.progress('Sound/Main.mp3')";
+  let calmWhileAhead = 0;
+  for (let sample = 0; sample < 10; sample++) {
+    const note = await waitingNote(cdp);
+    const { waitingForFile } = await state(cdp);
+    const ahead = await b.evaluate(cdp, `(() => { const p = ${main}; return p.total === 0 || p.received < p.total; })()`);
+    if (note.role !== 'status' || (note.text !== '' && !waitingForFile)) {
+      throw new Error(`a note while only fetching ahead: ${JSON.stringify(note)}`);
+    }
+    if (ahead && !waitingForFile && note.text === '') calmWhileAhead++;
+    await b.sleep(200);
+  }
+  if (calmWhileAhead === 0) throw new Error("no fetch ahead seen on the start screen: the link was not slow enough");
+
+  // "Click to Start": slide 0's short narration, then auto-play steps to slide 1 and waits for its own.
+  await b.waitFor('slide 0 did not open', 30, async () => {
+    const s = (await state(cdp)).sound;
+    if (!s.url.endsWith('Music.mp3')) return true;
+    await page.mouse.click(683, 491);
+    await b.sleep(700);
+    return false;
+  });
+  const shown = await b.waitFor('no "Loading…" note while slide 1 waits for its narration', 60, async () => {
+    const note = await waitingNote(cdp);
+    const arriving = await b.evaluate(cdp, `(() => { const p = ${main}; return p.received < p.total; })()`);
+    const pastSlide0 = !/(Music|Title)\.mp3$/.test((await state(cdp)).sound.url);
+    return note.text === 'Loading…' && arriving && pastSlide0 && note;
+  });
+  // Its dark box at the top of the stage, in the middle.
+  const { box } = shown;
+  const centre = box.x + box.width / 2;
+  const shot = await shoot(cdp, 'waiting-note');
+  const filled = slatePixels(shot, box);
+  if (!(Math.abs(centre - 683) <= 2 && box.y >= 4 && box.y <= 12 && filled > box.width * box.height * 0.6)) {
+    throw new Error(`the note is not a dark box at the top of the stage: ${JSON.stringify({ box, filled })}`);
+  }
+  await b.waitFor('slide 1\'s narration did not play', 90, async () => {
+    const s = (await state(cdp)).sound;
+    return s.url.endsWith('Main.mp3') && !s.failed && s.position > 0.5;
+  });
+  // Then it goes (once the slide's picture, fetched next, is there too).
+  await b.waitFor('the note stays once the narration plays', 60, async () => {
+    const note = await waitingNote(cdp);
+    return note.text === '' && note.box.height === 0 &&
+      slatePixels(await shoot(cdp, 'waiting-note-gone'), box) < filled / 10;
+  });
+  if (errors.length) throw new Error(`console errors: ${errors.join(' | ')}`);
+  console.log('400 kbit/s: no note for files fetched ahead; "Loading…" while slide 1 waits for its narration, gone once it plays');
 }
 
 async function runProgramRefused(page, cdp, url) {
