@@ -65,7 +65,8 @@ void frmMain::offerResume() {
     const int64_t age = platform_.state.secondsSince1970() - place->when;
     if (place->slide == 0 || age > kKeptSeconds) return;
     resumeSlide_ = static_cast<int16_t>(place->slide);
-    LabelResume.setCaption("Continue from slide " + std::to_string(place->slide) + " \u2014 " +
+    // Counted from 1, as the contents menu and the page's labels count slides for the viewer.
+    LabelResume.setCaption("Continue from slide " + std::to_string(place->slide + 1) + " \u2014 " +
                            kSlideTitles[place->slide]);
     LabelResume.setVisible(true);
 }

@@ -41,7 +41,8 @@ TEST(Resume, AViewingEndedWithEscIsOfferedAndOpenedOnTheNextStartScreen) {
     frmMain& f = nextStartScreen(second, first);
     ASSERT_TRUE(f.LabelResume.visible());
     EXPECT_EQ(f.LabelResume.caption(),
-              "Continue from slide 14 \u2014 " + std::string(kSlideTitles[14]));
+              "Continue from slide 15 \u2014 " + std::string(kSlideTitles[14]))
+        << "counted from 1, as the contents menu counts";
     EXPECT_TRUE(f.Label1.visible()) << "\"Click to Start\" stays";
     EXPECT_GT(f.LabelResume.top(), f.Label1.top() + f.Label1.height()) << "under Click to Start";
     EXPECT_NEAR(f.LabelResume.left() + f.LabelResume.width() / 2,

@@ -4,7 +4,7 @@
 // the page keeps its own title.
 (function () {
   'use strict';
-  var kSlides = 24;
+  var kSlides = 25;
   var caption = document.createElement('div');
   caption.id = 'caption-text';
   // Out of sight, still read: the usual visually hidden box.

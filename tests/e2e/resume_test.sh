@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Links to a slide and the place kept between viewings, in the real program: --slide 5 opens
 # slide 5 at the start, Right goes on to slide 6, Esc ends the viewing there; the next run's start
-# screen offers "Continue from slide 6" under "Click to Start", and a click on it opens slide 6;
-# with --no-resume no offer is made. Screenshots are kept with E2E_KEEP=1.
+# screen offers slide 6 ("Continue from slide 7", counted from 1 for the viewer) under "Click to
+# Start", and a click on it opens slide 6; with --no-resume no offer is made. Screenshots are
+# kept with E2E_KEEP=1.
 #
 # Usage: resume_test.sh PROGRAM PICTURES_FOLDER
 set -uo pipefail

@@ -40,6 +40,16 @@ for sound in "$site"/Sound/*.mp3; do cp "$work/clip.mp3" "$work/site/Sound/$(bas
 # The site's files carry their content's hash in their names (Music.HASH.mp3).
 tones 40 "$work/site/Sound/"Music.*.mp3
 tones 90 "$work/site/Sound/"Main.*.mp3
+# Slide 1's captions run the whole of its long clip (the real ones end at 20 s), so that a caption
+# is on screen whenever a step of the test looks for one, however long the steps before it took.
+main_captions=("$work/site/Sound/"Main.*.vtt)
+{
+  echo WEBVTT
+  for ((second = 0; second < 90; second += 5)); do
+    printf '\n00:%02d:%02d.000 --> 00:%02d:%02d.000\nSlide 1, its caption from second %d.\n' \
+      $((second / 60)) $((second % 60)) $(((second + 5) / 60)) $(((second + 5) % 60)) "$second"
+  done
+} >"${main_captions[0]}"
 
 node "$E2E_DIR/web/share_card_test.js" "$pictures" "$work" || e2e_fail "the shared link's preview card"
 NODE_PATH="$modules/node_modules" node "$E2E_DIR/web/web_test.js" "$work/site" "$pictures" "$work" ||

@@ -355,7 +355,7 @@ async function run(page, cdp, url) {
   await clickAt(page, cdp, 683, 491);
   await b.waitFor('slide 0 narration does not start', 20, async () => (await state(cdp)).sound.url.endsWith('Title.mp3'));
   await b.waitFor('the canvas is not named by slide 0', 10, async () =>
-    (await spoken(cdp)).label === 'Voxtally presentation, slide 1 of 24: Your office and its exchange');
+    (await spoken(cdp)).label === 'Voxtally presentation, slide 1 of 25: Your office and its exchange');
   // Slide 0's first cue tick replaces the diagram with the 16-call list.
   await expectPicture(cdp, 'call_list_16.jpg', 186, 0);
 
@@ -393,7 +393,7 @@ async function run(page, cdp, url) {
   await b.waitFor('the caption is not told to assistive technology', 10, async () => {
     const told = await spoken(cdp);
     const caption = (await viewer(cdp)).caption;
-    const right = told.role === 'img' && told.label === 'Voxtally presentation, slide 2 of 24: What Voxtally does' &&
+    const right = told.role === 'img' && told.label === 'Voxtally presentation, slide 2 of 25: What Voxtally does' &&
       caption !== '' && told.caption === caption && told.title === 'Voxtally — a narrated tour';
     if (!right) throw new Error(`told ${JSON.stringify(told)}, the caption drawn ${JSON.stringify(caption)}`);
     return true;
