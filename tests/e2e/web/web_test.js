@@ -146,15 +146,24 @@ async function fullScreen(cdp) {
     Math.abs(v.canvas.width - v.stage.width) < 1 && Math.abs(v.canvas.height - v.stage.height) < 1;
 }
 
-// "Click to Start", centred at Top 7200 twips of the full-screen stage: blue text around (683, 491).
-async function promptShown(cdp) {
+// Counts the pixels meeting an ImageMagick condition in a region of the stage, given in the
+// show's own pixels, on a fresh screenshot (kept as NAME.png); with the screen pixels there are to
+// one of the show's, for thresholds given in the show's pixels.
+async function stagePixels(cdp, region, condition, name) {
   const v = await view(cdp);
   const k = v.fit * v.ratio;
-  const shot = path.join(work, 'screen.png');
-  await b.screenshot(cdp, shot);
-  b.crop(shot, Math.round((v.canvas.x + 613 * v.fit) * v.ratio), Math.round((v.canvas.y + 480 * v.fit) * v.ratio),
-    Math.round(140 * k), Math.round(22 * k), path.join(work, 'prompt.png'));
-  return b.countPixels(path.join(work, 'prompt.png'), 'b>0.6&&r<0.3&&g<0.3') >= 100 * k * k;
+  const file = path.join(work, `${name}.png`);
+  b.crop(path.join(work, 'screen.png'), Math.round((v.canvas.x + region.x * v.fit) * v.ratio),
+    Math.round((v.canvas.y + region.y * v.fit) * v.ratio), Math.round(region.width * k),
+    Math.round(region.height * k), file);
+  return { count: b.countPixels(file, condition), perPixel: k * k };
+}
+
+// "Click to Start", centred at Top 7200 twips of the full-screen stage: blue text around (683, 491).
+async function promptShown(cdp) {
+  const { count, perPixel } = await stagePixels(cdp, { x: 613, y: 480, width: 140, height: 22 },
+    'b>0.6&&r<0.3&&g<0.3', 'prompt');
+  return count >= 100 * perPixel;
 }
 
 // The stage inside the page and filling its width or its height, within one frame of the change.
@@ -194,14 +203,9 @@ async function pausedNoteShown(cdp) {
 
 // The contents menu's dark slate panel across the top of the stage, behind its heading.
 async function contentsShown(cdp) {
-  const v = await view(cdp);
-  const k = v.fit * v.ratio;
-  const shot = path.join(work, 'screen.png');
-  await b.screenshot(cdp, shot);
-  b.crop(shot, Math.round((v.canvas.x + 170 * v.fit) * v.ratio), Math.round((v.canvas.y + 20 * v.fit) * v.ratio),
-    Math.round(1000 * k), Math.round(40 * k), path.join(work, 'heading.png'));
-  return b.countPixels(path.join(work, 'heading.png'),
-    'abs(r-30/255)<0.02&&abs(g-45/255)<0.02&&abs(b-60/255)<0.02') >= 20000 * k * k;
+  const { count, perPixel } = await stagePixels(cdp, { x: 170, y: 20, width: 1000, height: 40 },
+    'abs(r-30/255)<0.02&&abs(g-45/255)<0.02&&abs(b-60/255)<0.02', 'heading');
+  return count >= 20000 * perPixel;
 }
 
 // The show's state as it reported it to the page (paused, captions, muted, volume, slide...).
