@@ -78,6 +78,7 @@ void ContentsPainter::draw(SDL_Renderer* renderer, const ContentsView& view, dou
     if (scale != scale_) {
         texts_.clear();
         thumbnails_.clear();
+        statusShown_.clear();
         scale_ = scale;
     }
     int width = 0, height = 0;
@@ -101,7 +102,7 @@ void ContentsPainter::draw(SDL_Renderer* renderer, const ContentsView& view, dou
     if (const Image* title = text(renderer, "Contents", kHeadingSize, true, kTitle)) {
         copyText(renderer, *title, heading.x, heading, right);
     }
-    if (const Image* status = text(renderer, view.status, kStatusSize, false, kStatus)) {
+    if (const Image* status = statusText(renderer, view.status)) {
         copyText(renderer, *status, std::max(heading.x, right - status->width), heading, right);
     }
     for (int i = 0; i < static_cast<int>(view.rows.size()); ++i) drawRow(renderer, view, i);
@@ -162,21 +163,39 @@ void ContentsPainter::copyText(SDL_Renderer* renderer, const Image& image, int x
 const ContentsPainter::Image* ContentsPainter::text(SDL_Renderer* renderer, const std::string& text,
                                                     double pixelSize, bool bold, Uint32 color) {
     if (text.empty()) return nullptr;
-    // Points at 96 dots per inch, as labels give their sizes.
-    const FontSpec font{kFace, pixelSize * 0.75 * scale_, bold, false};
     const std::string key =
-        text + '\n' + std::to_string(font.points) + (bold ? "b" : "") + std::to_string(color);
+        text + '\n' + std::to_string(pixelSize) + (bold ? "b" : "") + std::to_string(color);
     auto found = texts_.find(key);
     if (found != texts_.end()) return found->second.texture ? &found->second : nullptr;
     Image& image = texts_[key];
+    renderText(renderer, text, pixelSize, bold, color, image);
+    return image.texture ? &image : nullptr;
+}
+
+// The heading's status changes with every opening (the time left), so it is kept apart from the
+// fixed texts, one image at a time, rather than adding an image for each opening.
+const ContentsPainter::Image* ContentsPainter::statusText(SDL_Renderer* renderer,
+                                                          const std::string& status) {
+    if (status.empty()) return nullptr;
+    if (status != statusShown_) {
+        status_ = {};
+        renderText(renderer, status, kStatusSize, false, kStatus, status_);
+        statusShown_ = status;
+    }
+    return status_.texture ? &status_ : nullptr;
+}
+
+void ContentsPainter::renderText(SDL_Renderer* renderer, const std::string& text, double pixelSize,
+                                 bool bold, Uint32 color, Image& image) const {
+    // Points at 96 dots per inch, as labels give their sizes.
+    const FontSpec font{kFace, pixelSize * 0.75 * scale_, bold, false};
     const SDL_Color sdl{static_cast<Uint8>(color >> 16), static_cast<Uint8>(color >> 8),
                         static_cast<Uint8>(color), 255};
     const SurfaceHandle surface(TTF_RenderUTF8_Blended(fonts_.open(font), text.c_str(), sdl));
-    if (!surface) return nullptr;
+    if (!surface) return;
     image.texture.reset(SDL_CreateTextureFromSurface(renderer, surface.get()));
     image.width = surface->w;
     image.height = surface->h;
-    return image.texture ? &image : nullptr;
 }
 
 const ContentsPainter::Image* ContentsPainter::thumbnail(SDL_Renderer* renderer,

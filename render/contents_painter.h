@@ -36,6 +36,11 @@ private:
     // The text in white or another colour at this many logical pixels; nullptr for none.
     const Image* text(SDL_Renderer* renderer, const std::string& text, double pixelSize, bool bold,
                       Uint32 color);
+    // The heading's status line, in its own size and colour.
+    const Image* statusText(SDL_Renderer* renderer, const std::string& status);
+    // Renders the text into `image`, which keeps no texture where it cannot be rendered.
+    void renderText(SDL_Renderer* renderer, const std::string& text, double pixelSize, bool bold,
+                    Uint32 color, Image& image) const;
     // The picture shrunk to fit in a box of this size, made once and kept for the box's size;
     // nullptr where it cannot be decoded.
     const Image* thumbnail(SDL_Renderer* renderer, const Picture& picture, int width, int height);
@@ -49,6 +54,8 @@ private:
     double scale_ = 0;
     std::map<std::string, Image> texts_;
     std::map<const Picture*, Image> thumbnails_;
+    Image status_;
+    std::string statusShown_;
     int thumbnailBox_ = 0;
 };
 
