@@ -1,8 +1,8 @@
 // The page's control bar: what the show's keys do, for a phone or a mouse. Pause, contents,
 // captions, mute and volume act through the show's own keys (Module.pressShowKey), and the bar
 // shows the state the show reports (the "showstate" event), so the show stays the one truth; full
-// screen is the browser's. The bar comes up on a tap, a click or any move of a mouse, and goes after a few
-// seconds without input. It sits where it covers nothing of the stage when the page has room for
+// screen is the browser's. The bar comes up on a tap, a click or any move of a mouse, and goes
+// after a few seconds without input. It sits where it covers nothing of the stage when the page has room for
 // it (below the stage on a phone held upright, beside it on one held sideways), and otherwise over
 // the bottom of the stage. Leaving the show from a touch screen asks first, in the page.
 (function () {
